@@ -1,0 +1,45 @@
+#include "forms/framework/rowfetch.h"
+
+#include "text/numbers.h"
+
+namespace vesk::forms {
+
+double RowCursor::printingAmount(int field) const
+{
+    const QByteArray text = printingField(field);
+    return ConvertAt(FieldPlace::Row(printingIndex()), field, [&] { return ParseAmount(text); });
+}
+
+int RowCursor::printingInteger(int field) const
+{
+    const QByteArray text = printingField(field);
+    return ConvertAt(FieldPlace::Row(printingIndex()), field, [&] { return ParseInteger(text); });
+}
+
+bool FetchRow(engine::Report &report, RowCursor &rows, const RowFetchSteps &steps)
+{
+    auto finish = [&] {
+        if (steps.atEnd)
+            steps.atEnd();
+        report.setProgress(100);
+        return false;
+    };
+    if (!rows.hasMore())
+        return finish();
+    if (steps.isMarker && steps.isMarker(rows.current())) {
+        report.newPage();
+        if (steps.startGroup)
+            steps.startGroup();
+        rows.advance();
+        if (!rows.hasMore())
+            return finish();
+    }
+    steps.read(rows.current(), rows.currentPlace());
+    report.setProgress(rows.progress());
+    rows.advance();
+    if (steps.afterAdvance)
+        steps.afterAdvance();
+    return true;
+}
+
+} // namespace vesk::forms
