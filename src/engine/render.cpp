@@ -1,0 +1,236 @@
+#include "engine/render.h"
+
+#include "engine/textmetrics.h"
+#include "text/errors.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <limits>
+
+namespace vesk::engine {
+
+namespace {
+
+// Fonts of one store made for one painter, kept while several pages are painted.
+class PaintFonts
+{
+public:
+    PaintFonts(const PageStore &store, const QPainter &painter, double dotsPerMm)
+        : m_store(store)
+        , m_fonts(store.fonts().size())
+        , m_made(store.fonts().size(), false)
+    {
+        // Point sizes are converted to pixels with the device's resolution; the painter's units are
+        // dotsPerMm per millimetre whatever the device, so the size is scaled to match.
+        const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+        m_pointScale = 25.4 * dotsPerMm / (deviceDpi > 0 ? deviceDpi : 72);
+    }
+
+    const QFont &font(std::uint16_t index)
+    {
+        if (index >= m_fonts.size()) {
+            m_fonts.resize(m_store.fonts().size());
+            m_made.resize(m_store.fonts().size(), false);
+        }
+        if (!m_made[index]) {
+            const FontSpec &spec = m_store.font(index);
+            m_fonts[index] = TextMetrics::makeFont(spec, spec.sizePt * m_pointScale);
+            m_made[index] = true;
+        }
+        return m_fonts[index];
+    }
+
+private:
+    const PageStore &m_store;
+    std::vector<QFont> m_fonts;
+    std::vector<bool> m_made;
+    double m_pointScale = 1;
+};
+
+QRectF Scaled(const QRectF &mm, double k)
+{
+    return QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k);
+}
+
+void PaintText(QPainter &painter, const TextItem &item, const FontMetricsMm &metrics, const QFont &font,
+               double k, std::vector<TextLine> &lines)
+{
+    // Lines are laid out in millimetres with the reference metrics, as the generator measured them,
+    // so a wrapped label breaks at the same words on screen, on paper and in the PDF.
+    QRectF box = Scaled(item.boxMm, k);
+    const bool rotated = item.rotation == 90 || item.rotation == 270;
+    if (rotated) {
+        painter.save();
+        if (item.rotation == 90) {
+            painter.translate(box.left(), box.bottom());
+            painter.rotate(-90);
+        } else {
+            painter.translate(box.right(), box.top());
+            painter.rotate(90);
+        }
+        box = QRectF(0, 0, box.height(), box.width());
+    }
+    const double widthMm = rotated ? item.boxMm.height() : item.boxMm.width();
+    const double heightMm = rotated ? item.boxMm.width() : item.boxMm.height();
+
+    metrics.wrap(item.text, item.wordWrap ? widthMm : std::numeric_limits<double>::infinity(), lines);
+    std::size_t count = lines.size();
+    if (item.wordWrap) {
+        // A wrapped label shows the lines that lie at least half inside its box (always the first).
+        const double lineHeight = metrics.lineHeightMm();
+        std::size_t fit = 1;
+        while (fit < count && double(fit) * lineHeight + lineHeight / 2 <= heightMm + 1e-6)
+            ++fit;
+        count = fit;
+    }
+
+    painter.setFont(font);
+    const double ascent = metrics.ascentMm() * k;
+    const double lineHeight = metrics.lineHeightMm() * k;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TextLine &line = lines[i];
+        if (line.length == 0)
+            continue;
+        const QString text = line.start == 0 && line.length == item.text.size()
+                                 ? item.text
+                                 : item.text.mid(line.start, line.length);
+        double x = box.left();
+        if (item.align != Alignment::Left) {
+            const double width = metrics.widthMm(QStringView(item.text).mid(line.start, line.length)) * k;
+            x = item.align == Alignment::Right ? box.right() - width : box.left() + (box.width() - width) / 2;
+        }
+        painter.drawText(QPointF(x, box.top() + double(i) * lineHeight + ascent), text);
+    }
+    if (rotated)
+        painter.restore();
+}
+
+void PaintPageWith(QPainter &painter, const PageStore &store, int index, double k, PaintFonts &fonts)
+{
+    const Page &page = store.page(index);
+    painter.save();
+
+    for (const RectItem &rect : page.rects) {
+        const QRectF box = Scaled(rect.boxMm, k);
+        if (rect.filled)
+            painter.fillRect(box, QColor::fromRgb(rect.fillRgb));
+        if (rect.penWidthMm > 0) {
+            painter.setPen(QPen(Qt::black, rect.penWidthMm * k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box);
+        }
+    }
+    for (const ImageItem &image : page.images)
+        painter.drawImage(Scaled(image.boxMm, k), image.image);
+    for (const BarsItem &bars : page.bars) {
+        for (const QRectF &bar : bars.barsMm)
+            painter.fillRect(Scaled(bar, k), Qt::black);
+    }
+
+    float penWidth = -1;
+    for (const LineItem &line : page.lines) {
+        if (line.widthMm != penWidth) {
+            penWidth = line.widthMm;
+            painter.setPen(QPen(Qt::black, double(penWidth) * k, Qt::SolidLine, Qt::SquareCap));
+        }
+        painter.drawLine(QPointF(line.fromMm.x() * k, line.fromMm.y() * k),
+                         QPointF(line.toMm.x() * k, line.toMm.y() * k));
+    }
+
+    painter.setPen(Qt::black);
+    std::vector<TextLine> lines;
+    std::uint16_t lastFont = std::numeric_limits<std::uint16_t>::max();
+    const FontMetricsMm *metrics = nullptr;
+    for (const TextItem &item : page.texts) {
+        if (item.text.isEmpty())
+            continue;
+        if (item.font != lastFont) {
+            lastFont = item.font;
+            metrics = &TextMetrics::of(store.font(item.font));
+        }
+        PaintText(painter, item, *metrics, fonts.font(item.font), k, lines);
+    }
+    painter.restore();
+}
+
+QPageLayout LayoutFor(const Page &page)
+{
+    const bool landscape = page.landscape();
+    const QSizeF portrait = landscape ? page.sizeMm.transposed() : page.sizeMm;
+    const QPageSize size = std::abs(portrait.width() - 210) < 0.5 && std::abs(portrait.height() - 297) < 0.5
+                               ? QPageSize(QPageSize::A4)
+                               : QPageSize(portrait, QPageSize::Millimeter);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+void PaintPage(QPainter &painter, const PageStore &store, int index, double dotsPerMm)
+{
+    PaintFonts fonts(store, painter, dotsPerMm);
+    PaintPageWith(painter, store, index, dotsPerMm, fonts);
+}
+
+QImage RenderPageImage(const PageStore &store, int index, double dpi)
+{
+    const Page &page = store.page(index);
+    const double dotsPerMm = dpi / 25.4;
+    const QSize size(qRound(page.sizeMm.width() * dotsPerMm), qRound(page.sizeMm.height() * dotsPerMm));
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintPage(painter, store, index, dotsPerMm);
+    return image;
+}
+
+void WritePdf(const PageStore &store, const QString &path, int firstPage, int lastPage)
+{
+    const int count = store.pageCount();
+    const int first = firstPage <= 0 ? 1 : firstPage;
+    const int last = lastPage <= 0 || lastPage > count ? count : lastPage;
+    if (count == 0 || first > last)
+        throw FileFormatError(QStringLiteral("PDF dosyasına yazılacak sayfa yok: \"%1\".").arg(path));
+
+    // QSaveFile writes beside the target and renames at the end: a failed export leaves no
+    // partial file and keeps an older file of the same name intact.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileFormatError(
+            QStringLiteral("PDF dosyası yazılamadı: \"%1\" (%2).").arg(path, file.errorString()));
+
+    constexpr int Resolution = 1200;
+    QPdfWriter writer(&file);
+    writer.setResolution(Resolution);
+    writer.setCreator(QStringLiteral("VeskWEB Pro"));
+    writer.setTitle(store.title());
+    writer.setPageLayout(LayoutFor(store.page(first - 1)));
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        file.cancelWriting();
+        throw FileFormatError(QStringLiteral("PDF dosyası yazılamadı: \"%1\".").arg(path));
+    }
+    const double dotsPerMm = Resolution / 25.4;
+    PaintFonts fonts(store, painter, dotsPerMm);
+    for (int number = first; number <= last; ++number) {
+        if (number > first) {
+            writer.setPageLayout(LayoutFor(store.page(number - 1)));
+            writer.newPage();
+        }
+        PaintPageWith(painter, store, number - 1, dotsPerMm, fonts);
+    }
+    painter.end();
+    if (!file.commit())
+        throw FileFormatError(
+            QStringLiteral("PDF dosyası yazılamadı: \"%1\" (%2).").arg(path, file.errorString()));
+}
+
+} // namespace vesk::engine
