@@ -1,0 +1,31 @@
+#include "report/envelopestate.h"
+
+namespace vesk::report {
+
+EnvelopeState &EnvelopeState::current()
+{
+    static EnvelopeState state;
+    return state;
+}
+
+void EnvelopeState::clearReply()
+{
+    m_envelope = Envelope();
+}
+
+void EnvelopeState::setReply(const QByteArray &reply)
+{
+    m_envelope = Envelope::Cut(reply);
+}
+
+QByteArray EnvelopeState::rowsText() const
+{
+    QByteArray text;
+    for (const QByteArray &row : m_envelope.rows) {
+        text += row;
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace vesk::report

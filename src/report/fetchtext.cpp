@@ -1,0 +1,110 @@
+#include "report/fetchtext.h"
+
+#include "platform/settings.h"
+#include "platform/userinterface.h"
+#include "report/httpclient.h"
+#include "text/compress.h"
+#include "text/cp1254.h"
+#include "text/errors.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace vesk::report {
+
+namespace {
+
+QPointer<HttpClient> g_client;
+QString g_startMode;
+
+// Blanks and control characters (codes 0 to 32) around the address.
+QByteArrayView trimmedAddress(QByteArrayView address)
+{
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!address.isEmpty() && blank(address.front()))
+        address = address.sliced(1);
+    while (!address.isEmpty() && blank(address.back()))
+        address.chop(1);
+    return address;
+}
+
+// Stops the tray animation however the fetch ends.
+class AnimationScope
+{
+public:
+    explicit AnimationScope(HttpClient &client)
+        : m_client(&client)
+    {
+        m_client->startAnimation();
+    }
+    ~AnimationScope()
+    {
+        if (m_client)
+            m_client->stopAnimation();
+    }
+    AnimationScope(const AnimationScope &) = delete;
+    AnimationScope &operator=(const AnimationScope &) = delete;
+
+private:
+    QPointer<HttpClient> m_client;
+};
+
+} // namespace
+
+void setSharedClient(HttpClient *client)
+{
+    g_client = client;
+}
+
+HttpClient &sharedClient()
+{
+    if (!g_client)
+        g_client = new HttpClient(QCoreApplication::instance());
+    return *g_client;
+}
+
+void setStartMode(const QString &mode)
+{
+    g_startMode = mode;
+}
+
+QString startMode()
+{
+    return g_startMode;
+}
+
+QString FetchFailedMessage()
+{
+    return QStringLiteral("Rapor alınamıyor lütfen sistem yöneticinizle irtibat kurunuz...");
+}
+
+QByteArray FetchText(QByteArrayView address, bool trace)
+{
+    HttpClient &client = sharedClient();
+    AnimationScope animation(client);
+    QByteArray text;
+    try {
+        HttpReply reply = client.get(trimmedAddress(address));
+        text = std::move(reply.body);
+        // A reply of length zero is no data rather than a corrupt compressed body.
+        if (reply.contentType == "ZIP" && !text.isEmpty())
+            text = Inflate(text, Settings::inflateLimitBytes());
+        if (trace && g_startMode == u"YAZAN") {
+            QByteArray shown = address.toByteArray();
+            shown.replace('&', '\r');
+            shown += '\r';
+            shown += text;
+            ui().inform(FromCp1254(shown));
+        }
+    } catch (const VeskError &) {
+        // The caller learns of the failure from the empty text; the user from the message.
+        ui().inform(FetchFailedMessage());
+        return {};
+    } catch (const std::bad_alloc &) {
+        ui().inform(FetchFailedMessage());
+        return {};
+    }
+    return text;
+}
+
+} // namespace vesk::report

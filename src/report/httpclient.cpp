@@ -1,0 +1,160 @@
+#include "report/httpclient.h"
+
+#include "platform/settings.h"
+#include "text/errors.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <memory>
+#include <string_view>
+
+namespace vesk::report {
+
+namespace {
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Characters that stand in the path, query and fragment of an address as they are: letters,
+// digits, the unreserved marks and the separators.
+bool keptAsIs(char c)
+{
+    static constexpr std::string_view marks = "-._~:/?@!$&'()*+,;=";
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           (c != '\0' && marks.find(c) != std::string_view::npos);
+}
+
+void appendEncoded(QByteArray &out, unsigned char byte)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    out += '%';
+    out += hex[byte >> 4];
+    out += hex[byte & 0x0F];
+}
+
+void cleanUp(QNetworkReply *reply)
+{
+    reply->deleteLater();
+}
+
+} // namespace
+
+HttpClient::HttpClient(QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+{
+    m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
+    m_manager->setProxy(QNetworkProxy::NoProxy);
+    m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+HttpClient::~HttpClient() = default;
+
+QByteArray HttpClient::EncodeAddress(QByteArrayView address)
+{
+    // The scheme and host are left alone; everything from the first '/', '?' or '#' after them
+    // is encoded. Only the first '#' starts the fragment, as in a browser.
+    qsizetype start = 0;
+    const qsizetype scheme = address.indexOf(QByteArrayView("://"));
+    if (scheme >= 0)
+        start = scheme + 3;
+    while (start < address.size() && address[start] != '/' && address[start] != '?' && address[start] != '#')
+        ++start;
+
+    QByteArray out = address.first(start).toByteArray();
+    out.reserve(address.size() + 16);
+    bool inFragment = false;
+    for (qsizetype i = start; i < address.size(); ++i) {
+        const char c = address[i];
+        if (keptAsIs(c)) {
+            out += c;
+        } else if (c == '%' && i + 2 < address.size() && isHexDigit(address[i + 1]) &&
+                   isHexDigit(address[i + 2])) {
+            out += c;
+        } else if (c == '#' && !inFragment) {
+            inFragment = true;
+            out += c;
+        } else {
+            appendEncoded(out, static_cast<unsigned char>(c));
+        }
+    }
+    return out;
+}
+
+QUrl HttpClient::UrlOf(QByteArrayView address)
+{
+    QUrl url = QUrl::fromEncoded(EncodeAddress(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return QUrl();
+    return url;
+}
+
+QNetworkRequest HttpClient::requestFor(const QUrl &url) const
+{
+    QNetworkRequest request(url);
+    request.setRawHeader(QByteArrayLiteral("User-Agent"),
+                         QByteArrayLiteral("Mozilla/3.0 (compatible; Indy Library)"));
+    request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("text/html, */*"));
+    // Without it Qt asks for gzip and inflates on its own; the server's "ZIP" marking is the only
+    // compression the program knows.
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
+    // The manager has no cache, so nothing is stored; asking for AlwaysNetwork would add
+    // Cache-Control and Pragma headers.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setMaximumRedirectsAllowed(20);
+    request.setTransferTimeout(Settings::fetchTimeoutMs());
+    return request;
+}
+
+QNetworkReply *HttpClient::startGet(QByteArrayView address)
+{
+    const QUrl url = UrlOf(address);
+    if (!url.isValid())
+        throw TransportError(
+            QStringLiteral("Geçersiz adres: %1").arg(QString::fromLatin1(EncodeAddress(address))));
+    QNetworkReply *reply = m_manager->get(requestFor(url));
+    auto began = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, began](qint64 received, qint64 total) {
+        if (!*began) {
+            *began = true;
+            Q_EMIT transferBegan(total > 0 ? total : 0);
+        }
+        Q_EMIT dataReceived(received);
+    });
+    return reply;
+}
+
+HttpReply HttpClient::TakeReply(QNetworkReply *reply)
+{
+    HttpReply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError) {
+        throw TransportError(QStringLiteral("%1 (%2)").arg(reply->errorString()).arg(result.status));
+    }
+    if (result.status < 200 || result.status > 299)
+        throw TransportError(QStringLiteral("HTTP %1").arg(result.status));
+    if (reply->hasRawHeader(QByteArrayLiteral("Content-Type")))
+        result.contentType = reply->rawHeader(QByteArrayLiteral("Content-Type"));
+    result.body = reply->readAll();
+    return result;
+}
+
+HttpReply HttpClient::get(QByteArrayView address)
+{
+    std::unique_ptr<QNetworkReply, decltype(&cleanUp)> reply(startGet(address), &cleanUp);
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return TakeReply(reply.get());
+}
+
+} // namespace vesk::report
