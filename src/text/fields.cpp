@@ -1,11 +1,29 @@
 #include "text/fields.h"
 
+#include <cstring>
+
 namespace vesk {
 
 QByteArray FieldAt(QByteArrayView text, QByteArrayView separator, int n)
 {
     if (n < 1 || separator.isEmpty())
         return {};
+    if (text.isEmpty())
+        return {};
+    if (separator.size() == 1) {
+        // Most texts are rows with a one-byte separator; memchr directly, without the general search.
+        const char sep = separator.front();
+        const char *start = text.data();
+        const char *const end = start + text.size();
+        for (int i = 1;; ++i) {
+            const auto *found = static_cast<const char *>(std::memchr(start, sep, std::size_t(end - start)));
+            if (!found)
+                return {};
+            if (i == n)
+                return QByteArray(start, found - start);
+            start = found + 1;
+        }
+    }
     qsizetype start = 0;
     for (int i = 1;; ++i) {
         const qsizetype end = text.indexOf(separator, start);
