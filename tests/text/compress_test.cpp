@@ -83,6 +83,7 @@ TEST(Inflate, BadDataIsAFileFormatError)
         {"gzip CRC wrong", flippedCrc},
         {"plain text is no deflate data", "<SAYFA>TMY5<SAYFA>"},
         {"invalid block type", QByteArray("\x07\x00\x00", 3)},
+        {"zlib stream needing a preset dictionary", QByteArray("\x78\xBB\x00\x00\x00\x01\x03\x00", 8)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +109,12 @@ TEST(Inflate, ConcatenatedGzipMembersAreOneText)
 {
     const QByteArray joined = Deflate("birinci ", 15 + 16) + Deflate("ikinci", 15 + 16);
     EXPECT_EQ(Inflate(joined), QByteArray("birinci ikinci"));
+}
+
+TEST(Inflate, BytesAfterTheEndOfTheStreamAreIgnored)
+{
+    EXPECT_EQ(Inflate(Deflate("metin", 15) + "\r\n"), QByteArray("metin"));
+    EXPECT_EQ(Inflate(Deflate("metin", 15 + 16) + "xyz"), QByteArray("metin"));
 }
 
 TEST(GzipDeflate, RoundTrip)
