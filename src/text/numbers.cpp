@@ -354,8 +354,8 @@ QByteArray GroupText(int hundreds, int tens, int ones)
 QByteArray AmountInWords(double value, bool money)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 1.1e16) {
-        throw ConversionError(QStringLiteral("'%1' yazıyla yazılamayacak kadar büyük bir sayı.")
-                                  .arg(FromCp1254(ShortestDecimal(value))));
+        throw ConversionError(
+            QStringLiteral("'%1' sayısı yazıyla yazılamıyor.").arg(FromCp1254(ShortestDecimal(value))));
     }
     const NumberWords &w = Words();
     // Digits are taken from the shortest decimal text, so 12.05 has 5 hundredths, not the 4.99...
@@ -377,8 +377,22 @@ QByteArray AmountInWords(double value, bool money)
     }
     integer.insert(0, 18 - integer.size(), '0');
 
+    // Hundredths rounded on their own, halves to the even neighbour; 100 is written, never carried.
+    fraction.resize(std::max<std::size_t>(fraction.size(), 2), '0');
+    int hundredths = (fraction[0] - '0') * 10 + (fraction[1] - '0');
+    const std::string rest = fraction.substr(2);
+    if (!rest.empty()) {
+        const bool aboveHalf =
+            rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+        const bool half = rest[0] == '5' && !aboveHalf;
+        if (aboveHalf || (half && hundredths % 2 == 1))
+            ++hundredths;
+    }
+
     QByteArray out;
-    if (value < 0)
+    // A value too small to show a hundredth has nothing to be negative about.
+    const bool writesSomething = integer.find_first_not_of('0') != std::string::npos || hundredths > 0;
+    if (value < 0 && writesSomething)
         out += w.minus;
     const auto digit = [&integer](std::size_t i) { return integer[i] - '0'; };
     const int quadrillions = digit(0) * 100 + digit(1) * 10 + digit(2);
@@ -397,18 +411,6 @@ QByteArray AmountInWords(double value, bool money)
         }
         out += text;
         out += w.groups[g];
-    }
-
-    // Hundredths rounded on their own, halves to the even neighbour; 100 is written, never carried.
-    fraction.resize(std::max<std::size_t>(fraction.size(), 2), '0');
-    int hundredths = (fraction[0] - '0') * 10 + (fraction[1] - '0');
-    const std::string rest = fraction.substr(2);
-    if (!rest.empty()) {
-        const bool aboveHalf =
-            rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
-        const bool half = rest[0] == '5' && !aboveHalf;
-        if (aboveHalf || (half && hundredths % 2 == 1))
-            ++hundredths;
     }
 
     if (money)

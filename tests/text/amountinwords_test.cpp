@@ -57,6 +57,8 @@ TEST(AmountInWords, WithoutMoneyFlag)
          u"yüzyirmiüçbin dörtyüzellialtı"},
         {"negative without quadrillions", -999, u"Eksi dokuzyüzdoksandokuz"},
         {"negative quadrillion", -1e15, u"Eksi birkatrilyon "},
+        {"negative hundredths", -0.5, u"Eksi  virgül elli"},
+        {"negative that rounds to nothing has no Eksi", -0.001, u""},
     };
     for (const Case &c : cases)
         Check(c, false);
@@ -73,6 +75,7 @@ TEST(AmountInWords, WithMoneyFlag)
         {"no lira", 0.5, u" lira, elli kuruş "},
         {"zero", 0, u" lira, "},
         {"negative", -5, u"Eksi beş lira, "},
+        {"negative that rounds to nothing has no Eksi", -0.004, u" lira, "},
         {"a hundred kuruş are not carried", 2.999, u"iki lira, yüz kuruş "},
     };
     for (const Case &c : cases)
