@@ -1,0 +1,58 @@
+#include "app/instanceguard.h"
+#include "app/programinfo.h"
+#include "platform/userinterface.h"
+#include "shell/untANA.h"
+#include "text/version.h"
+
+#include <QApplication>
+#include <QThread>
+
+namespace {
+
+// Puts the busy cursor back however the window's creation ends.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("VeskWEB"));
+    QCoreApplication::setApplicationName(QStringLiteral("VeskWEB"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vesk::VersionText()));
+
+    const QByteArray versionText = vesk::VersionText();
+    const QByteArray lockName = vesk::InstanceMutexName();
+    const QString title = vesk::ApplicationTitle();
+
+    QThread::msleep(1000);
+
+    const vesk::InstanceGuard guard(lockName);
+    if (guard.alreadyRunning()) {
+        const auto answer = vesk::ui().message(vesk::SecondCopyMessage());
+        if (!vesk::ContinueStart(true, answer))
+            return 0;
+    }
+
+    const QStringList arguments = QCoreApplication::arguments();
+    vesk::TfrmANA::StartOptions options;
+    options.startMode = arguments.size() > 1 ? arguments.at(1).toLocal8Bit() : QByteArray();
+    options.applicationTitle = title;
+    options.informationText = vesk::InformationText(
+        versionText, vesk::ProgramFileTime(QCoreApplication::applicationFilePath()), vesk::QueryMemory());
+
+    std::unique_ptr<vesk::TfrmANA> mainWindow;
+    {
+        const BusyCursor busy;
+        mainWindow = std::make_unique<vesk::TfrmANA>(options);
+    }
+    mainWindow->show();
+    return QApplication::exec();
+}
