@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace vesk {
 
@@ -17,6 +18,13 @@ QString withLineBreaks(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// Without a widget application (the headless renderer, tools) no dialog can open: messages go to
+// the error output and every question is answered as if cancelled.
+bool canShowDialogs()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
 QWidget *ownerOf(QWidget *parent)
@@ -57,6 +65,8 @@ QString suffixOfFilter(const QString &filter)
 std::optional<UserInterface::FileAnswer> runFileDialog(const UserInterface::FileRequest &request,
                                                        QWidget *parent, QFileDialog::AcceptMode mode)
 {
+    if (!canShowDialogs())
+        return std::nullopt;
     QFileDialog dialog(ownerOf(parent), request.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -86,6 +96,12 @@ class QtUserInterface final : public UserInterface
 public:
     Button message(const Message &message, QWidget *parent) override
     {
+        if (!canShowDialogs()) {
+            std::fprintf(stderr, "%s\n", qPrintable(withLineBreaks(message.text)));
+            return (message.buttons & int(Button::Cancel)) ? Button::Cancel
+                   : (message.buttons & int(Button::No))   ? Button::No
+                                                           : Button::Ok;
+        }
         QMessageBox box(toQt(message.icon), captionOr(message.caption), withLineBreaks(message.text),
                         QMessageBox::NoButton, ownerOf(parent));
         const int buttons = message.buttons == 0 ? int(Button::Ok) : message.buttons;
@@ -117,6 +133,8 @@ public:
     std::optional<QString> askText(const QString &caption, const QString &prompt, const QString &initial,
                                    QWidget *parent) override
     {
+        if (!canShowDialogs())
+            return std::nullopt;
         bool ok = false;
         const QString text = QInputDialog::getText(ownerOf(parent), captionOr(caption),
                                                    withLineBreaks(prompt), QLineEdit::Normal, initial, &ok);

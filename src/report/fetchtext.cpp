@@ -5,7 +5,6 @@
 #include "report/httpclient.h"
 #include "text/compress.h"
 #include "text/cp1254.h"
-#include "text/errors.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -96,11 +95,9 @@ QByteArray FetchText(QByteArrayView address, bool trace)
             shown += text;
             ui().inform(FromCp1254(shown));
         }
-    } catch (const VeskError &) {
-        // The caller learns of the failure from the empty text; the user from the message.
-        ui().inform(FetchFailedMessage());
-        return {};
-    } catch (const std::bad_alloc &) {
+    } catch (const std::exception &) {
+        // Transport and inflate failures, and a body too large for memory: the caller learns of
+        // them from the empty text, the user from the message.
         ui().inform(FetchFailedMessage());
         return {};
     }
