@@ -195,10 +195,6 @@ void AppendGrouped(QByteArray &out, const std::string &integer)
     }
 }
 
-} // namespace
-
-namespace {
-
 // "#,##0.00"; a value that rounds to zero has no minus sign.
 QByteArray FormatTwoDecimals(const Decimal &d)
 {
