@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/generator.h"
+#include "engine/pagestore.h"
+#include "text/cp1254.h"
+#include "text/envelope.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+namespace vesk::forms::testing {
+
+// Envelopes written the way the server writes them: code page 1254, "|"-ended fields.
+inline QByteArray Fields(const QStringList &fields)
+{
+    QByteArray out;
+    for (const QString &field : fields)
+        out += ToCp1254(field) + '|';
+    return out;
+}
+
+inline Envelope MakeEnvelope(const QByteArray &code, const QByteArray &variant,
+                             const std::map<int, QString> &fixed, const std::vector<QStringList> &rows)
+{
+    QStringList fixedFields(31);
+    for (const auto &[number, value] : fixed)
+        fixedFields[number - 1] = value;
+    QByteArray data;
+    for (const QStringList &row : rows)
+        data += Fields(row) + "\r\n";
+    const QByteArray reply = "<SAYFA>" + code + "<SAYFA><TIP>" + variant + "<TIP><SABIT>" +
+                             Fields(fixedFields) + "<SABIT><DATA>" + data + "<DATA>";
+    return Envelope::Cut(reply);
+}
+
+// The texts of one page, in paint order.
+inline std::vector<engine::TextItem> Texts(const engine::PageStore &store, int page)
+{
+    return store.page(page).texts;
+}
+
+inline QStringList Strings(const engine::PageStore &store, int page)
+{
+    QStringList out;
+    for (const engine::TextItem &item : store.page(page).texts)
+        out << item.text;
+    return out;
+}
+
+// Texts whose box starts within [fromMm, toMm) horizontally and lies in the table area.
+inline QStringList Column(const engine::PageStore &store, int page, double fromMm, double toMm)
+{
+    QStringList out;
+    for (const engine::TextItem &item : store.page(page).texts) {
+        const double x = item.boxMm.left();
+        if (x >= fromMm && x < toMm && item.boxMm.top() > 97.0 && item.boxMm.bottom() < 203.5)
+            out << item.text;
+    }
+    return out;
+}
+
+inline const engine::TextItem *Find(const engine::PageStore &store, int page, const QString &text)
+{
+    for (const engine::TextItem &item : store.page(page).texts) {
+        if (item.text == text)
+            return &item;
+    }
+    return nullptr;
+}
+
+inline const engine::TextItem *FindStarting(const engine::PageStore &store, int page, const QString &start)
+{
+    for (const engine::TextItem &item : store.page(page).texts) {
+        if (item.text.startsWith(start))
+            return &item;
+    }
+    return nullptr;
+}
+
+// A QGuiApplication for fonts and painting, made once per test program.
+inline void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "forms_test";
+    static char *argv[] = {name, nullptr};
+    if (!QGuiApplication::instance())
+        new QGuiApplication(argc, argv);
+}
+
+} // namespace vesk::forms::testing
