@@ -48,7 +48,7 @@ void BM_CutAndReadEveryField(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * reply.size());
 }
-BENCHMARK(BM_CutAndReadEveryField)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CutAndReadEveryField)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_CutOnly(benchmark::State &state)
 {
@@ -59,7 +59,7 @@ void BM_CutOnly(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * reply.size());
 }
-BENCHMARK(BM_CutOnly)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CutOnly)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_Cp1254RoundTrip(benchmark::State &state)
 {
@@ -70,7 +70,7 @@ void BM_Cp1254RoundTrip(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * reply.size());
 }
-BENCHMARK(BM_Cp1254RoundTrip)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cp1254RoundTrip)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_Inflate(benchmark::State &state)
 {
@@ -82,7 +82,7 @@ void BM_Inflate(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * reply.size());
 }
-BENCHMARK(BM_Inflate)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Inflate)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_FormatAmount(benchmark::State &state)
 {
