@@ -1,3 +1,4 @@
+#include "bodycompression.h"
 #include "netenvironment.h"
 #include "peer.h"
 #include "report/httpclient.h"
@@ -100,6 +101,16 @@ TEST_F(HttpClientTest, ReplyRecordKeepsTheContentTypeAsSentAndDefaultsToHtml)
     const HttpReply reply = m_client.get(m_peer.address() + "/untyped");
     EXPECT_EQ(reply.contentType, QByteArrayLiteral("text/html"));
     EXPECT_EQ(reply.status, 200);
+}
+
+// The client never decodes a body itself, even when a server labels it with a content coding.
+TEST_F(HttpClientTest, BodiesArriveAsSentEvenWithAContentEncoding)
+{
+    const QByteArray packed = vesk::peer::Deflate("metin", vesk::peer::DeflateWrapper::Gzip);
+    PeerReply encoded = PeerReply::text(packed);
+    encoded.headers.append({QByteArrayLiteral("Content-Encoding"), QByteArrayLiteral("gzip")});
+    m_peer.reply("GET", "/sikistirilmis", encoded);
+    EXPECT_EQ(m_client.get(m_peer.address() + "/sikistirilmis").body, packed);
 }
 
 TEST_F(HttpClientTest, CookiesSetByTheServerComeBackOnLaterRequests)
