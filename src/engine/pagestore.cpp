@@ -2,6 +2,38 @@
 
 namespace vesk::engine {
 
+namespace {
+
+// Case folding for search in Turkish text: the four i letters (I, ı, İ, i) count as one, so
+// "işlem" finds "İŞLEM" and a user without a Turkish keyboard finds "FİŞİ" with "fisi".
+char16_t Fold(QChar c)
+{
+    switch (c.unicode()) {
+    case u'I':
+    case u'i':
+    case u'\u0130':
+    case u'\u0131':
+        return u'i';
+    default:
+        return c.toCaseFolded().unicode();
+    }
+}
+
+bool ContainsFolded(QStringView text, const std::u16string &needle)
+{
+    const qsizetype n = qsizetype(needle.size());
+    for (qsizetype start = 0; start + n <= text.size(); ++start) {
+        qsizetype i = 0;
+        while (i < n && Fold(text[start + i]) == needle[std::size_t(i)])
+            ++i;
+        if (i == n)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 PageStore::PageStore(QObject *parent)
     : QObject(parent)
 {}
@@ -41,8 +73,20 @@ bool PageStore::pageContains(int index, const QString &text, Qt::CaseSensitivity
 {
     if (index < 0 || index >= pageCount() || text.isEmpty())
         return false;
-    for (const TextItem &item : m_pages[std::size_t(index)].texts) {
-        if (item.text.contains(text, cs))
+    const auto &texts = m_pages[std::size_t(index)].texts;
+    if (cs == Qt::CaseSensitive) {
+        for (const TextItem &item : texts) {
+            if (item.text.contains(text))
+                return true;
+        }
+        return false;
+    }
+    std::u16string needle;
+    needle.reserve(std::size_t(text.size()));
+    for (QChar c : text)
+        needle.push_back(Fold(c));
+    for (const TextItem &item : texts) {
+        if (ContainsFolded(item.text, needle))
             return true;
     }
     return false;

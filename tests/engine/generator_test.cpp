@@ -1,0 +1,425 @@
+#include "engine/generator.h"
+#include "engine/textmetrics.h"
+#include "scriptedreport.h"
+#include "text/errors.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vesk::engine;
+
+namespace {
+
+struct EventCase
+{
+    const char *name;
+    int rows;
+    void (*setup)(ScriptedReport &);
+    const char16_t *log;
+    int pages;
+};
+
+void NoSetup(ScriptedReport &) {}
+
+// Expected logs follow the geometry in scriptedreport.h: three 10 mm rows fit on a page while the
+// footer is enabled, four while it is not.
+const EventCase EventCases[] = {
+    {"rows that fit on one page", 2, NoSetup, u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:end SUM F PL1 E1", 1},
+    // The fetch of row 4 has run (and the page-level label sees its values) before page 1 ends.
+    {"a row that does not fit ends the page first", 4, NoSetup,
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:r4 F PL1 E1 S2 PH CH L:r4 D N:end SUM F PL2 E2", 2},
+    // No empty page before the first group, and a page begun by a break has no column header.
+    {"forced break in the first fetch only starts page 1", 2,
+     [](ScriptedReport &s) {
+         s.afterFetch = [&s](int row) {
+             if (row == 1)
+                 s.report.newPage();
+         };
+     },
+     u"BP N:r1 S1 PH L:r1 D N:r2 L:r2 D N:end SUM F PL1 E1", 1},
+    {"forced break mid-report ends the page inside the fetch", 3,
+     [](ScriptedReport &s) {
+         s.afterFetch = [&s](int row) {
+             if (row == 2) {
+                 s.report.newPage();
+                 s.log << QStringLiteral("after-break");
+             }
+         };
+     },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 F PL1 E1 S2 PH after-break L:r2 D N:r3 L:r3 D N:end SUM F PL2 E2", 2},
+    {"disabled footer still turns, unprinted, and reserves no space", 5,
+     [](ScriptedReport &s) { s.footer->enabled = false; },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:r4 L:r4 D N:r5 F:off PL1 E1 S2 PH CH L:r5 D N:end "
+     u"SUM "
+     u"F:off PL2 E2",
+     2},
+    // Row 4 fits in the space the footer gave up; the summary then needs a page of its own.
+    {"footer switched off in the fetch frees its space for that row", 4,
+     [](ScriptedReport &s) { s.afterFetch = [&s](int row) { s.footer->enabled = row < 4; }; },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:r4 L:r4 D N:end F:off PL1 E1 S2 PH CH SUM F:off PL2 "
+     u"E2",
+     2},
+    {"empty caption neither prints nor runs its handler", 2,
+     [](ScriptedReport &s) {
+         s.afterFetch = [&s](int row) {
+             if (row == 2)
+                 s.cell->caption.clear();
+         };
+     },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 D N:end SUM F PL1 E1", 1},
+    {"band BeforePrint can skip the band", 3,
+     [](ScriptedReport &s) {
+         s.detail->beforePrint = [&s](bool &print) { print = s.cell->caption != u"r2"; };
+     },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 D:off N:r3 L:r3 D N:end SUM F PL1 E1", 1},
+    {"disabled detail band turns unprinted for each row", 2,
+     [](ScriptedReport &s) { s.detail->enabled = false; },
+     u"BP N:r1 S1 PH CH D:off N:r2 D:off N:end SUM F PL1 E1", 1},
+    {"summary that does not fit goes to a new page", 3, [](ScriptedReport &s) { s.summary->heightMm = 6; },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:end F PL1 E1 S2 PH CH SUM F PL2 E2", 2},
+    {"no rows and PrintIfEmpty off: no page at all", 0, NoSetup, u"BP N:end", 0},
+    {"no rows and PrintIfEmpty on: one page", 0, [](ScriptedReport &s) { s.report.printIfEmpty = true; },
+     u"BP N:end S1 PH CH SUM F PL1 E1", 1},
+};
+
+class EventOrder : public ::testing::TestWithParam<EventCase>
+{};
+
+TEST_P(EventOrder, RaisesEventsInOrder)
+{
+    const EventCase &c = GetParam();
+    ScriptedReport s(c.rows);
+    c.setup(s);
+    ReportGenerator generator(s.report, s.store);
+    bool finished = false;
+    QObject::connect(&generator, &ReportGenerator::finished, [&] { finished = true; });
+    generator.run();
+    EXPECT_EQ(s.joinedLog(), QString::fromUtf16(c.log));
+    EXPECT_EQ(s.store.pageCount(), c.pages);
+    EXPECT_TRUE(s.store.isFinished());
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(s.report.pageNumber(), 0) << "no page number outside a generation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, EventOrder, ::testing::ValuesIn(EventCases),
+                         [](const ::testing::TestParamInfo<EventCase> &param) {
+                             std::string name;
+                             for (const char *p = param.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+const TextItem *FindText(const PageStore &store, int page, const QString &text)
+{
+    for (const TextItem &item : store.page(page).texts) {
+        if (item.text == text)
+            return &item;
+    }
+    return nullptr;
+}
+
+TEST(Generator, PlacesBandsDownThePageAndTheFooterAtTheBottom)
+{
+    ScriptedReport s(2);
+    ReportGenerator(s.report, s.store).run();
+    ASSERT_EQ(s.store.pageCount(), 1);
+    EXPECT_EQ(s.store.page(0).sizeMm, QSizeF(100, 60));
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("BAŞLIK"))->boxMm, QRectF(5, 5, 90, 5));
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("r1"))->boxMm, QRectF(10, 15, 30, 5));
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("r2"))->boxMm, QRectF(10, 25, 30, 5));
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("Toplam"))->boxMm, QRectF(10, 35, 30, 5));
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("Ara"))->boxMm, QRectF(10, 50, 30, 5));
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("page 1"))->boxMm, QRectF(10, 56, 40, 3));
+}
+
+TEST(Generator, PrintsTheReplacedValueAndKeepsTheCaption)
+{
+    ScriptedReport s(2);
+    s.cell->onPrint = [&s](QString &value) {
+        EXPECT_EQ(value, s.cell->caption);
+        value = QStringLiteral("[%1]").arg(value);
+    };
+    ReportGenerator(s.report, s.store).run();
+    EXPECT_EQ(PageTexts(s.store, 0).filter(QStringLiteral("[")),
+              QStringList({QStringLiteral("[r1]"), QStringLiteral("[r2]")}));
+    EXPECT_EQ(s.cell->caption, QStringLiteral("r2"));
+    EXPECT_EQ(s.pageLabel->caption, QStringLiteral("0"));
+}
+
+TEST(Generator, ReplacementToEmptyPrintsNothing)
+{
+    ScriptedReport s(1);
+    s.cell->onPrint = [](QString &value) { value.clear(); };
+    ReportGenerator(s.report, s.store).run();
+    EXPECT_FALSE(s.store.pageContains(0, QStringLiteral("r1"), Qt::CaseSensitive));
+}
+
+TEST(Generator, PageLevelElementsShowWhatTheyHoldWhenThePageEnds)
+{
+    // The fetch of the row that overflows runs before page 1 ends; a page-level label shows the
+    // value that fetch left, and a page-level element disabled at that moment is not drawn.
+    ScriptedReport s(4);
+    auto last = std::make_unique<Label>();
+    last->name = QStringLiteral("EdLast");
+    last->boxMm = QRectF(50, 56, 40, 3);
+    Label *lastLabel = last.get();
+    s.report.pageElements.push_back(std::move(last));
+    s.afterFetch = [&](int row) {
+        lastLabel->caption = QStringLiteral("last r%1").arg(row);
+        s.pageLabel->enabled = row != 4;
+    };
+    ReportGenerator(s.report, s.store).run();
+    ASSERT_EQ(s.store.pageCount(), 2);
+    EXPECT_TRUE(s.store.pageContains(0, QStringLiteral("last r4"), Qt::CaseSensitive));
+    EXPECT_FALSE(s.store.pageContains(0, QStringLiteral("page 1"), Qt::CaseSensitive));
+    EXPECT_EQ(s.joinedLog().count(QStringLiteral("PL")), 0);
+}
+
+TEST(Generator, PageNumberPrintsPrefixAndNumberOrItsHandlersValue)
+{
+    ScriptedReport s(4);
+    auto number = std::make_unique<PageNumber>();
+    number->prefix = QStringLiteral("Sayfa:  ");
+    number->boxMm = QRectF(60, 0, 30, 4);
+    PageNumber *raw = number.get();
+    s.report.pageElements.push_back(std::move(number));
+    ReportGenerator generator(s.report, s.store);
+    generator.run();
+    EXPECT_TRUE(s.store.pageContains(0, QStringLiteral("Sayfa:  1"), Qt::CaseSensitive));
+    EXPECT_TRUE(s.store.pageContains(1, QStringLiteral("Sayfa:  2"), Qt::CaseSensitive));
+
+    raw->prefix.clear();
+    raw->onPrint = [&s](QString &value) { value = QStringLiteral("Sayfa: %1").arg(s.report.pageNumber()); };
+    generator.run();
+    EXPECT_TRUE(s.store.pageContains(1, QStringLiteral("Sayfa: 2"), Qt::CaseSensitive));
+}
+
+TEST(Generator, AutoStretchGrowsTheRowAndMovesTheRowsBelow)
+{
+    ScriptedReport s(3);
+    s.cell->wordWrap = true;
+    s.cell->autoStretch = true;
+    const QString longText = QStringLiteral("Masa çekmeceli ahşap kaplamalı büyük boy yönetici masası");
+    s.afterFetch = [&](int row) {
+        if (row == 2)
+            s.cell->caption = longText;
+    };
+    ReportGenerator(s.report, s.store).run();
+
+    const FontMetricsMm &metrics = TextMetrics::of(s.cell->font);
+    std::vector<TextLine> lines;
+    metrics.wrap(longText, 30, lines);
+    ASSERT_GE(lines.size(), 3u);
+    const double grown = double(lines.size()) * metrics.lineHeightMm();
+    const double growth = grown - 5;
+
+    const TextItem *second = FindText(s.store, 0, longText);
+    ASSERT_NE(second, nullptr);
+    EXPECT_DOUBLE_EQ(second->boxMm.top(), 25);
+    EXPECT_DOUBLE_EQ(second->boxMm.height(), grown);
+    EXPECT_TRUE(second->wordWrap);
+
+    // The rule that spans the band runs down the grown row; the others keep their length.
+    const auto &rules = s.store.page(0).lines;
+    ASSERT_EQ(rules.size(), 3u); // two rows' rules and the page-level rule
+    EXPECT_DOUBLE_EQ(rules[0].toMm.y() - rules[0].fromMm.y(), 10);
+    EXPECT_DOUBLE_EQ(rules[1].fromMm.y(), 25);
+    EXPECT_DOUBLE_EQ(rules[1].toMm.y(), 35 + growth);
+
+    // Row 3 no longer fits below the grown row: it opens page 2.
+    ASSERT_EQ(s.store.pageCount(), 2);
+    EXPECT_EQ(FindText(s.store, 1, QStringLiteral("r3"))->boxMm.top(), 15);
+}
+
+TEST(Generator, AutoStretchedRowBelowMovesDown)
+{
+    ScriptedReport s(2);
+    s.report.page.paperMm = QSizeF(100, 200);
+    s.cell->wordWrap = true;
+    s.cell->autoStretch = true;
+    s.afterFetch = [&](int row) {
+        if (row == 1)
+            s.cell->caption = QStringLiteral("bir iki üç dört beş altı yedi sekiz dokuz on");
+    };
+    ReportGenerator(s.report, s.store).run();
+    const TextItem *first = &s.store.page(0).texts[1];
+    const TextItem *second = FindText(s.store, 0, QStringLiteral("r2"));
+    ASSERT_GT(first->boxMm.height(), 5);
+    EXPECT_DOUBLE_EQ(second->boxMm.top(), 15 + 10 + first->boxMm.height() - 5);
+}
+
+TEST(Generator, SecondGenerationGivesTheSamePages)
+{
+    ScriptedReport s(7);
+    s.afterFetch = [&s](int row) {
+        if (row == 5)
+            s.report.newPage();
+    };
+    ReportGenerator generator(s.report, s.store);
+    generator.run();
+    const QString first = DumpPages(s.store);
+    const QString firstLog = s.joinedLog();
+    s.log.clear();
+    generator.run();
+    EXPECT_EQ(DumpPages(s.store), first);
+    EXPECT_EQ(s.joinedLog(), firstLog);
+}
+
+// Runs the event loop until the generator stops or a generous limit passes.
+void WaitWhileRunning(const ReportGenerator *generator, const bool *gone = nullptr)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if ((gone && *gone) || !generator->isRunning())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(Generator, StartMakesTheSamePagesAsRunAndReportsEachPage)
+{
+    ScriptedReport s(10);
+    ReportGenerator generator(s.report, s.store);
+    generator.run();
+    const QString expected = DumpPages(s.store);
+    const int pages = s.store.pageCount();
+    ASSERT_GT(pages, 2);
+
+    QList<int> finishedPages;
+    int finishedCount = 0;
+    QObject::connect(&generator, &ReportGenerator::pageFinished, [&](int count) { finishedPages << count; });
+    QObject::connect(&generator, &ReportGenerator::finished, [&] { ++finishedCount; });
+    generator.start();
+    EXPECT_TRUE(generator.isRunning());
+    WaitWhileRunning(&generator);
+    EXPECT_FALSE(generator.isRunning());
+    EXPECT_EQ(DumpPages(s.store), expected);
+    EXPECT_TRUE(s.store.isFinished());
+    EXPECT_EQ(finishedCount, 1);
+    QList<int> counts;
+    for (int i = 1; i <= pages; ++i)
+        counts << i;
+    EXPECT_EQ(finishedPages, counts);
+}
+
+TEST(Generator, HandlerErrorsPropagateFromRunAndFailStart)
+{
+    ScriptedReport s(5);
+    s.afterFetch = [](int row) {
+        if (row == 5)
+            throw vesk::ConversionError(QStringLiteral("\"x1\" bir sayı değil."));
+    };
+    ReportGenerator generator(s.report, s.store);
+    EXPECT_THROW(generator.run(), vesk::ConversionError);
+    EXPECT_FALSE(s.store.isFinished());
+    EXPECT_FALSE(generator.isRunning());
+
+    QString failure;
+    bool finished = false;
+    QObject::connect(&generator, &ReportGenerator::failed,
+                     [&](const QString &message) { failure = message; });
+    QObject::connect(&generator, &ReportGenerator::finished, [&] { finished = true; });
+    generator.start();
+    WaitWhileRunning(&generator);
+    EXPECT_EQ(failure, QStringLiteral("\"x1\" bir sayı değil."));
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(s.store.isFinished());
+    EXPECT_EQ(s.store.pageCount(), 1);
+}
+
+TEST(Generator, CancelFromASlotStopsAfterThatPage)
+{
+    ScriptedReport s(20);
+    ReportGenerator generator(s.report, s.store);
+    bool finished = false;
+    const auto connection = QObject::connect(&generator, &ReportGenerator::pageFinished, [&](int count) {
+        if (count == 2)
+            generator.cancel();
+    });
+    QObject::connect(&generator, &ReportGenerator::finished, [&] { finished = true; });
+    generator.start();
+    WaitWhileRunning(&generator);
+    EXPECT_FALSE(generator.isRunning());
+    EXPECT_EQ(s.store.pageCount(), 2);
+    EXPECT_FALSE(s.store.isFinished());
+    EXPECT_FALSE(finished);
+
+    // The generator can run again after a cancel.
+    QObject::disconnect(connection);
+    generator.run();
+    EXPECT_TRUE(s.store.isFinished());
+}
+
+TEST(Generator, CancelBeforeTheFirstPageMakesNothing)
+{
+    ScriptedReport s(3);
+    ReportGenerator generator(s.report, s.store);
+    generator.start();
+    generator.cancel();
+    WaitWhileRunning(&generator);
+    EXPECT_TRUE(s.log.isEmpty());
+    EXPECT_EQ(s.store.pageCount(), 0);
+}
+
+TEST(Generator, DeletingTheStoreOrTheGeneratorWhileGeneratingStopsCleanly)
+{
+    {
+        ScriptedReport s(20);
+        auto *store = new PageStore;
+        ReportGenerator generator(s.report, *store);
+        QObject::connect(&generator, &ReportGenerator::pageFinished, [&](int count) {
+            if (count == 1)
+                delete store;
+        });
+        generator.start();
+        WaitWhileRunning(&generator);
+        EXPECT_FALSE(generator.isRunning());
+        EXPECT_EQ(s.log.count(QStringLiteral("E2")), 0);
+    }
+    {
+        ScriptedReport s(20);
+        auto *generator = new ReportGenerator(s.report, s.store);
+        bool gone = false;
+        QObject::connect(generator, &ReportGenerator::pageFinished, [&](int count) {
+            if (count == 1) {
+                delete generator;
+                gone = true;
+            }
+        });
+        generator->start();
+        WaitWhileRunning(generator, &gone);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(s.store.pageCount(), 1);
+        // The report is free for another generator.
+        ReportGenerator again(s.report, s.store);
+        again.run();
+        EXPECT_TRUE(s.store.isFinished());
+    }
+}
+
+TEST(Generator, ProgressFromHandlersIsSignalled)
+{
+    ScriptedReport s(3);
+    s.afterFetch = [&s](int row) { s.report.setProgress(row * 30); };
+    ReportGenerator generator(s.report, s.store);
+    QList<int> progress;
+    QObject::connect(&generator, &ReportGenerator::progress, [&](int percent) { progress << percent; });
+    generator.run();
+    EXPECT_EQ(progress, QList<int>({30, 60, 90}));
+}
+
+TEST(Generator, TitleGoesToTheStore)
+{
+    ScriptedReport s(1);
+    s.report.title = QStringLiteral("T.M.Y.5 - Taşınır İşlem Fişi");
+    ReportGenerator(s.report, s.store).run();
+    EXPECT_EQ(s.store.title(), s.report.title);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "engine/layout.h"
+#include "text/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace vesk::engine;
+
+namespace {
+
+const char *const SampleLayout = R"({
+  "report": "QRSample", "title": "Örnek",
+  "page": {"paper": "A4", "orientation": "landscape", "margins": {"top": 10, "left": 12, "right": 10, "bottom": 94}},
+  "font": {"family": "Arial", "size": 9},
+  "printIfEmpty": true,
+  "bands": [
+    {"name": "QRBand2", "kind": "pageHeader", "height": 87.6},
+    {"name": "NakYekB", "kind": "columnHeader", "height": 4.8, "enabled": false, "elements": [
+      {"type": "label", "x": 150, "y": 0, "w": 28, "h": 4.8, "caption": "Naklî Yekûn", "size": 8, "bold": true},
+      {"type": "label", "name": "NakTop", "x": 178.6, "y": 0, "w": 20.9, "h": 4.8, "caption": "0", "align": "right"}]},
+    {"name": "QRSubDetail1", "kind": "detail", "height": 4.8, "elements": [
+      {"type": "label", "name": "EdAdi", "x": 77.3, "y": 0, "w": 57.6, "h": 4.8, "wrap": true, "stretch": true},
+      {"type": "hline", "x": 19.1, "y": 0, "w": 180.4, "pen": 0.3},
+      {"type": "vline", "x": 19.1, "y": 0, "h": 4.8}]},
+    {"name": "QRBand1", "kind": "summary", "height": 0.3},
+    {"name": "DetayC", "kind": "pageFooter", "height": 4.5, "comment": "subtotal line"}
+  ],
+  "page-elements": [
+    {"type": "pagenumber", "name": "QRSysData1", "x": 90, "y": 16.9, "w": 30, "h": 4, "prefix": "Sayfa:  ", "align": "center"},
+    {"type": "box", "x": 10, "y": 204.5, "w": 190, "h": 79.9, "fill": "#E0E0E0", "pen": 0},
+    {"type": "label", "name": "Vertical", "x": 5, "y": 100, "w": 4, "h": 40, "caption": "Yan", "rotate": 90}
+  ]
+})";
+
+TEST(Layout, ReadsEveryPartOfALayout)
+{
+    const auto report = LoadLayoutData(QByteArray(SampleLayout), QStringLiteral("sample.json"));
+    EXPECT_EQ(report->name, QStringLiteral("QRSample"));
+    EXPECT_EQ(report->title, QStringLiteral("Örnek"));
+    EXPECT_TRUE(report->page.landscape);
+    EXPECT_EQ(report->page.sizeMm(), QSizeF(297, 210));
+    EXPECT_EQ(report->page.leftMm, 12);
+    EXPECT_EQ(report->page.bottomMm, 94);
+    EXPECT_TRUE(report->printIfEmpty);
+    EXPECT_EQ(report->defaultFont.sizePt, 9);
+    ASSERT_EQ(report->bands.size(), 5u);
+    EXPECT_EQ(report->bands[1]->kind, BandKind::ColumnHeader);
+    EXPECT_FALSE(report->band(QStringLiteral("NakYekB")).enabled);
+    EXPECT_EQ(report->bandOfKind(BandKind::PageFooter)->name, QStringLiteral("DetayC"));
+
+    // Labels take the report's font unless they say otherwise.
+    const Label &heading = static_cast<const Label &>(*report->bands[1]->elements[0]);
+    EXPECT_EQ(heading.font.sizePt, 8);
+    EXPECT_TRUE(heading.font.bold);
+    EXPECT_EQ(heading.font.family, QStringLiteral("Arial"));
+    const Label &total = report->label(QStringLiteral("NakTop"));
+    EXPECT_EQ(total.font.sizePt, 9);
+    EXPECT_FALSE(total.font.bold);
+    EXPECT_EQ(total.align, Alignment::Right);
+    EXPECT_EQ(total.boxMm, QRectF(178.6, 0, 20.9, 4.8));
+
+    const Label &name = report->label(QStringLiteral("EdAdi"));
+    EXPECT_TRUE(name.wordWrap);
+    EXPECT_TRUE(name.autoStretch);
+    EXPECT_TRUE(name.caption.isEmpty());
+
+    const auto &detail = report->bands[2]->elements;
+    ASSERT_EQ(detail[1]->kind(), Element::Kind::Rule);
+    EXPECT_EQ(detail[1]->boxMm, QRectF(19.1, 0, 180.4, 0));
+    EXPECT_EQ(static_cast<const Rule &>(*detail[1]).penWidthMm, 0.3);
+    EXPECT_EQ(detail[2]->boxMm, QRectF(19.1, 0, 0, 4.8));
+
+    const Label &pageNumber = report->label(QStringLiteral("QRSysData1"));
+    ASSERT_EQ(pageNumber.kind(), Element::Kind::PageNumber);
+    EXPECT_EQ(static_cast<const PageNumber &>(pageNumber).prefix, QStringLiteral("Sayfa:  "));
+    const Box &box = static_cast<const Box &>(*report->pageElements[1]);
+    EXPECT_TRUE(box.filled);
+    EXPECT_EQ(box.fillRgb, 0xE0E0E0u);
+    EXPECT_EQ(box.penWidthMm, 0);
+    EXPECT_EQ(report->label(QStringLiteral("Vertical")).rotation, 90);
+}
+
+TEST(Layout, LookupsOfMissingNamesNameTheReportAndTheElement)
+{
+    const auto report = LoadLayoutData(QByteArray(SampleLayout), QStringLiteral("sample.json"));
+    try {
+        report->label(QStringLiteral("EdYok"));
+        FAIL();
+    } catch (const vesk::FileFormatError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("QRSample")));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("EdYok")));
+    }
+    EXPECT_THROW(report->band(QStringLiteral("Yok")), vesk::FileFormatError);
+    EXPECT_THROW(report->label(QStringLiteral("QRBand2")), vesk::FileFormatError);
+    EXPECT_TRUE(report->hasElement(QStringLiteral("EdAdi")));
+    EXPECT_TRUE(report->hasElement(QStringLiteral("DetayC")));
+    EXPECT_FALSE(report->hasElement(QStringLiteral("edadi")));
+}
+
+struct BadLayout
+{
+    const char *name;
+    const char *json;
+    QStringList mentions; // every one must be in the message
+};
+
+class LayoutErrors : public ::testing::TestWithParam<BadLayout>
+{};
+
+TEST_P(LayoutErrors, NameTheFileTheElementAndTheProblem)
+{
+    const BadLayout &c = GetParam();
+    const QString json = QString::fromUtf8(c.json);
+    try {
+        LoadLayoutData(json.toUtf8(), QStringLiteral(":/layouts/bad.json"));
+        FAIL() << "no error";
+    } catch (const vesk::FileFormatError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral(":/layouts/bad.json"))) << error.what();
+        for (const QString &mention : c.mentions)
+            EXPECT_TRUE(error.message().contains(mention))
+                << error.what() << " lacks " << mention.toStdString();
+    }
+}
+
+const BadLayout BadLayouts[] = {
+    {"not JSON", R"({"report": "QRBad", "bands": [)", {QStringLiteral("JSON")}},
+    {"no report name", R"({"bands": []})", {QStringLiteral("\"report\"")}},
+    {"unknown band kind",
+     R"({"report": "R", "bands": [{"name": "B", "kind": "header", "height": 5}]})",
+     {QStringLiteral("1. bant \"B\""), QStringLiteral("\"header\"")}},
+    {"band height missing",
+     R"({"report": "R", "bands": [{"kind": "detail"}]})",
+     {QStringLiteral("1. bant"), QStringLiteral("\"height\"")}},
+    {"unknown element type",
+     R"({"report": "R", "bands": [{"kind": "detail", "height": 5, "elements": [{"type": "lable", "name": "EdX"}]}]})",
+     {QStringLiteral("1. öğe \"EdX\""), QStringLiteral("\"lable\"")}},
+    {"unknown alignment",
+     R"({"report": "R", "page-elements": [{"type": "label", "x": 1, "y": 2, "w": 3, "h": 4}, {"type": "label", "name": "EdY", "x": 1, "y": 2, "w": 3, "h": 4, "align": "middle"}]})",
+     {QStringLiteral("sayfa öğeleri, 2. öğe \"EdY\""), QStringLiteral("\"middle\"")}},
+    {"width missing",
+     R"({"report": "R", "bands": [{"kind": "detail", "height": 5}, {"kind": "summary", "height": 1, "elements": [{"type": "hline", "x": 1, "y": 0}]}]})",
+     {QStringLiteral("2. bant, 1. öğe"), QStringLiteral("\"w\"")}},
+    {"number given as text",
+     R"({"report": "R", "page-elements": [{"type": "label", "name": "EdZ", "x": "1", "y": 2, "w": 3, "h": 4}]})",
+     {QStringLiteral("\"EdZ\""), QStringLiteral("\"x\"")}},
+    {"duplicate name",
+     R"({"report": "R", "bands": [{"name": "EdA", "kind": "detail", "height": 5}], "page-elements": [{"type": "label", "name": "EdA", "x": 1, "y": 2, "w": 3, "h": 4}]})",
+     {QStringLiteral("1. öğe \"EdA\""), QStringLiteral("birden çok")}},
+    {"names differing only in case",
+     R"({"report": "R", "page-elements": [{"type": "label", "name": "EdKontrol", "x": 1, "y": 2, "w": 3, "h": 4}, {"type": "label", "name": "edkontrol", "x": 1, "y": 2, "w": 3, "h": 4}]})",
+     {QStringLiteral("2. öğe \"edkontrol\"")}},
+    {"misspelt field",
+     R"({"report": "R", "page-elements": [{"type": "label", "name": "EdW", "x": 1, "y": 2, "w": 3, "h": 4, "captoin": "a"}]})",
+     {QStringLiteral("\"EdW\""), QStringLiteral("\"captoin\"")}},
+    {"bad rotation",
+     R"({"report": "R", "page-elements": [{"type": "label", "name": "EdR", "x": 1, "y": 2, "w": 3, "h": 4, "rotate": 45}]})",
+     {QStringLiteral("\"EdR\"")}},
+    {"bad fill colour",
+     R"({"report": "R", "page-elements": [{"type": "box", "x": 1, "y": 2, "w": 3, "h": 4, "fill": "grey"}]})",
+     {QStringLiteral("1. öğe"), QStringLiteral("\"grey\"")}},
+    {"unknown paper", R"({"report": "R", "page": {"paper": "B5"}})", {QStringLiteral("\"B5\"")}},
+    {"margins larger than the page",
+     R"({"report": "R", "page": {"margins": {"top": 200, "bottom": 100}}})",
+     {QStringLiteral("sayfa")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutErrors, ::testing::ValuesIn(BadLayouts),
+                         [](const ::testing::TestParamInfo<BadLayout> &param) {
+                             std::string name;
+                             for (const char *p = param.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(Layout, MissingFileIsAFileFormatError)
+{
+    try {
+        LoadLayout(QStringLiteral(":/layouts/yok.json"));
+        FAIL();
+    } catch (const vesk::FileFormatError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral(":/layouts/yok.json")));
+    }
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "engine/render.h"
+#include "engine/textmetrics.h"
+#include "text/errors.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vesk::engine;
+
+namespace {
+
+QString RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const QString WrappedText = QStringLiteral("Yukarıda gösterilen beş kalem, toplam on iki taşınırın devamı "
+                                           "sonraki sayfadadır.");
+
+// Two pages: A4 portrait with a wrapped right-aligned text and a rotated one, then A4 landscape.
+void FillStore(PageStore &store)
+{
+    FontSpec bold;
+    bold.sizePt = 8;
+    bold.bold = true;
+    FontSpec plain;
+    plain.sizePt = 9;
+
+    Page first;
+    TextItem title;
+    title.boxMm = QRectF(10, 9.5, 190, 6);
+    title.text = QStringLiteral("TAŞINIR İŞLEM FİŞİ");
+    title.font = store.fontIndex(bold);
+    title.align = Alignment::Center;
+    first.texts.push_back(title);
+    TextItem wrapped;
+    wrapped.boxMm = QRectF(20, 210, 50, 20);
+    wrapped.text = WrappedText;
+    wrapped.font = store.fontIndex(plain);
+    wrapped.align = Alignment::Right;
+    wrapped.wordWrap = true;
+    first.texts.push_back(wrapped);
+    TextItem rotated;
+    rotated.boxMm = QRectF(3, 100, 5, 60);
+    rotated.text = QStringLiteral("Döndürülmüş");
+    rotated.font = store.fontIndex(plain);
+    rotated.rotation = 90;
+    first.texts.push_back(rotated);
+    first.lines.push_back(LineItem{QPointF(19.1, 88.6), QPointF(199.5, 88.6), 0.2f});
+    first.rects.push_back(RectItem{QRectF(10, 204.5, 190, 79.9), 0.3f, true, 0xEEEEEE});
+    store.addPage(std::move(first));
+
+    Page second;
+    second.sizeMm = QSizeF(297, 210);
+    TextItem text;
+    text.boxMm = QRectF(20, 20, 100, 5);
+    text.text = QStringLiteral("Yatay sayfa");
+    text.font = store.fontIndex(plain);
+    second.texts.push_back(text);
+    store.addPage(std::move(second));
+    store.setTitle(QStringLiteral("Deneme"));
+}
+
+TEST(Render, PdfHasSelectableTextEmbeddedFontsAndA4Pages)
+{
+    PageStore store;
+    FillStore(store);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rapor.pdf"));
+    WritePdf(store, path);
+
+    const QString info =
+        RunTool(QStringLiteral("pdfinfo"),
+                {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), path});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Page    1 size:  595 x 842 pts (A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Page    2 size:  842 x 595 pts (A4)"))) << info.toStdString();
+
+    const QString text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("TAŞINIR İŞLEM FİŞİ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Döndürülmüş")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Yatay sayfa")));
+
+    // The PDF breaks the wrapped text at the same words as the engine measured.
+    std::vector<TextLine> lines;
+    TextMetrics::of(store.font(1)).wrap(WrappedText, 50, lines);
+    ASSERT_GT(lines.size(), 1u);
+    for (const TextLine &line : lines) {
+        const QString expected = WrappedText.mid(line.start, line.length);
+        EXPECT_TRUE(text.contains(expected + u'\n')) << expected.toStdString() << "\n" << text.toStdString();
+    }
+
+    const QString fonts = RunTool(QStringLiteral("pdffonts"), {path});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
+    // Every font line says "yes" in the "emb" column.
+    const QStringList fontLines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fontLines.isEmpty());
+    for (const QString &line : fontLines)
+        EXPECT_TRUE(line.contains(QStringLiteral("Identity-H       yes"))) << line.toStdString();
+}
+
+TEST(Render, PdfOfAPageRange)
+{
+    PageStore store;
+    FillStore(store);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ikinci.pdf"));
+    WritePdf(store, path, 2, 2);
+    const QString text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Yatay sayfa")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Döndürülmüş")));
+}
+
+TEST(Render, PdfFailureLeavesNoFile)
+{
+    PageStore store;
+    FillStore(store);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("yok/rapor.pdf"));
+    EXPECT_THROW(WritePdf(store, path), vesk::FileFormatError);
+    EXPECT_FALSE(QFile::exists(path));
+
+    PageStore empty;
+    EXPECT_THROW(WritePdf(empty, dir.filePath(QStringLiteral("bos.pdf"))), vesk::FileFormatError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("bos.pdf"))));
+}
+
+TEST(Render, ImageSizeFollowsTheResolution)
+{
+    PageStore store;
+    FillStore(store);
+    struct Case
+    {
+        int page;
+        double dpi;
+        QSize size;
+    };
+    const Case cases[] = {
+        {0, 150, QSize(1240, 1754)},
+        {0, 72, QSize(595, 842)},
+        {1, 96, QSize(1123, 794)},
+    };
+    for (const Case &c : cases) {
+        const QImage image = RenderPageImage(store, c.page, c.dpi);
+        EXPECT_EQ(image.size(), c.size) << c.dpi;
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    }
+    // Something was drawn where the title is.
+    const QImage image = RenderPageImage(store, 0, 150);
+    bool dark = false;
+    const int top = qRound(9.5 / 25.4 * 150);
+    for (int y = top; y < top + 30 && !dark; ++y) {
+        for (int x = 0; x < image.width() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 128;
+    }
+    EXPECT_TRUE(dark);
+}
+
+TEST(Render, ArialComesOutAsAMetricCompatibleFont)
+{
+    // Forms ask for Arial; where it is not installed, fontconfig gives Liberation Sans, which has
+    // the same widths, so lines break as they would with Arial.
+    const QFontInfo info(TextMetrics::makeFont(FontSpec{}, 10));
+    EXPECT_TRUE(info.family() == u"Arial" || info.family() == u"Liberation Sans")
+        << info.family().toStdString();
+    EXPECT_NEAR(TextMetrics::of(FontSpec{}).widthMm(QStringLiteral("0")), 10 * 0.556 * 25.4 / 72, 0.01);
+}
+
+} // namespace
