@@ -1,0 +1,145 @@
+#include "text/cp1254.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vesk;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+Result RunTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VESK_RENDER_TOOL), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Fixture(const char *name)
+{
+    return QStringLiteral(VESK_TEST_DATA "/../forms/fixtures/") + QLatin1StringView(name);
+}
+
+class RenderToolTest : public ::testing::Test
+{
+protected:
+    // Writes an envelope (given as text, stored as code page 1254) into the test folder.
+    QString envelope(const QString &text)
+    {
+        const QString path = m_dir.filePath(u"zarf-%1.txt"_s.arg(++m_count));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ToCp1254(text));
+        return path;
+    }
+    QString out(const QString &name) const { return m_out.filePath(name); }
+    QStringList written() const { return QDir(m_out.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_out;
+    int m_count = 0;
+};
+
+TEST_F(RenderToolTest, WritesThePdfOfAnEnvelope)
+{
+    const Result result = RunTool({Fixture("tmy5-cikis.txt"), u"-o"_s, out(u"fis.pdf"_s)});
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(written(), QStringList{u"fis.pdf"_s});
+    QFile pdf(out(u"fis.pdf"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    QProcess text;
+    text.start(pdftotext, {out(u"fis.pdf"_s), u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(content.count(u'\f'), 3);
+    EXPECT_TRUE(content.contains(u"Ankara İl Millî Eğitim Müdürlüğü"_s));
+    EXPECT_TRUE(content.contains(u"Naklî Yekûn"_s));
+}
+
+TEST_F(RenderToolTest, WritesOnePngPerPage)
+{
+    const Result result =
+        RunTool({Fixture("tmy5-cikis.txt"), u"-o"_s, out(u"sayfa-%d.png"_s), u"--dpi"_s, u"20"_s});
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(written(), (QStringList{u"sayfa-1.png"_s, u"sayfa-2.png"_s, u"sayfa-3.png"_s}));
+}
+
+TEST_F(RenderToolTest, MalformedRowNamesRowAndFieldAndWritesNothing)
+{
+    const QString path = envelope(u"<SAYFA>TMY5<SAYFA><TIP>G<TIP><SABIT>a|b|<SABIT>"
+                                  "<DATA>1|1|2.00|2.00|Adet|Masa||2550101010001|\r\n"
+                                  "2|1|2.00|2.00|Adet|Sandalye||2550101010002|\r\n"
+                                  "3|iki|2.00|4.00|Adet|Dolap||2550101010003|\r\n<DATA>"_s);
+    for (const QString &name : {u"fis.pdf"_s, u"sayfa-%d.png"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const Result result = RunTool({path, u"-o"_s, out(name)});
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(result.errors.contains(u"Satır 3, alan 2"_s)) << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.contains(u"iki"_s)) << result.errors.toStdString();
+        EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
+    }
+}
+
+TEST_F(RenderToolTest, RefusesWhatItCannotPrint)
+{
+    struct Case
+    {
+        const char *what;
+        QString envelope;
+        int exitCode;
+        QString message;
+    };
+    const Case cases[] = {
+        {"unknown code", u"<SAYFA>TMY99<SAYFA><DATA>1|<DATA>"_s, 3, u"Bilinmeyen rapor kodu: «TMY99»."_s},
+        {"form not in this version", u"<SAYFA>TMY1<SAYFA><DATA>1|<DATA>"_s, 3,
+         u"«T.M.Y.1 - Tüketim Malzemeleri Defteri» raporu bu sürümde henüz bulunmuyor."_s},
+        {"special window", u"<SAYFA>BARKOD<SAYFA><DATA>1|<DATA>"_s, 3, u"TfrmBarkod"_s},
+        {"empty reply", u""_s, 1, u"Raporlanacak data mevcut değil..."_s},
+        {"rows only blanks", u"<SAYFA>TMY5<SAYFA><DATA>\r\n  \r\n<DATA>"_s, 1,
+         u"Raporlanacak data mevcut değil..."_s},
+        {"no data section", u"<SAYFA>TMY5<SAYFA>"_s, 1, u"Raporlanacak data mevcut değil..."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result result = RunTool({envelope(c.envelope), u"-o"_s, out(u"x.pdf"_s)});
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_TRUE(result.errors.contains(c.message)) << result.errors.toStdString();
+        EXPECT_TRUE(written().isEmpty());
+    }
+}
+
+TEST_F(RenderToolTest, ArgumentErrors)
+{
+    EXPECT_EQ(RunTool({u"--help"_s}).exitCode, 0);
+    EXPECT_EQ(RunTool({}).exitCode, 2);
+    EXPECT_EQ(RunTool({Fixture("tmy5-giris.txt")}).exitCode, 2);
+    EXPECT_EQ(RunTool({Fixture("tmy5-giris.txt"), u"-o"_s, out(u"x.pdf"_s), u"--dpi"_s, u"abc"_s}).exitCode,
+              2);
+    EXPECT_EQ(RunTool({u"--address"_s, u"http://127.0.0.1:1"_s, u"-o"_s, out(u"x.pdf"_s)}).exitCode, 2);
+    const Result missing = RunTool({m_dir.filePath(u"yok.txt"_s), u"-o"_s, out(u"x.pdf"_s)});
+    EXPECT_EQ(missing.exitCode, 6);
+    EXPECT_TRUE(missing.errors.contains(u"Zarf dosyası açılamadı"_s));
+    const Result format = RunTool({Fixture("tmy5-giris.txt"), u"-o"_s, out(u"x.bmp"_s)});
+    EXPECT_EQ(format.exitCode, 5);
+    EXPECT_TRUE(written().isEmpty());
+}
+
+} // namespace
