@@ -1,3 +1,4 @@
+#include "demoroutes.h"
 #include "fixtureroutes.h"
 #include "peer.h"
 
@@ -12,6 +13,7 @@ using namespace vesk::peer;
 static void registerAllRoutes(Peer &peer, const QString &fixtures)
 {
     registerFixtureRoutes(peer, fixtures);
+    registerDemoRoutes(peer);
 }
 
 int main(int argc, char *argv[])

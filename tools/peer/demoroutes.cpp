@@ -1,0 +1,50 @@
+#include "demoroutes.h"
+
+#include "peer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vesk::peer {
+
+namespace {
+
+// Every page declares UTF-8: a page without a charset turns Turkish titles into mojibake.
+PeerReply Page(const QString &folder, const QString &name)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return PeerReply::error(404);
+    return PeerReply::text(file.readAll(), QByteArrayLiteral("text/html; charset=utf-8"));
+}
+
+} // namespace
+
+QString DefaultDemoFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("VESK_PEER_DEMO_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath(QStringLiteral("demo"));
+}
+
+void registerDemoRoutes(Peer &peer, const QString &folder)
+{
+    const QString pages = folder.isEmpty() ? DefaultDemoFolder() : folder;
+    // The program opens the start page with a form post and its query marker, and logs out with
+    // "cikis=1" in the query.
+    peer.route("*", "/", [pages](const PeerRequest &request) {
+        if (request.path != "/" && request.path != "/index.php")
+            return PeerReply::error(404);
+        if (request.query.contains("cikis=1"))
+            return Page(pages, QStringLiteral("cikis.html"));
+        return Page(pages, QStringLiteral("index.html"));
+    });
+    peer.route("*", "/liste.php",
+               [pages](const PeerRequest &) { return Page(pages, QStringLiteral("liste.html")); });
+    peer.route("*", "/pencere.php",
+               [pages](const PeerRequest &) { return Page(pages, QStringLiteral("pencere.html")); });
+}
+
+} // namespace vesk::peer
