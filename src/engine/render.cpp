@@ -3,9 +3,11 @@
 #include "engine/textmetrics.h"
 #include "text/errors.h"
 
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
 #include <limits>
 
@@ -20,7 +22,9 @@ public:
     PaintFonts(const PageStore &store, const QPainter &painter, double dotsPerMm)
         : m_store(store)
         , m_fonts(store.fonts().size())
+        , m_raw(store.fonts().size())
         , m_made(store.fonts().size(), false)
+        , m_dotsPerMm(dotsPerMm)
     {
         // Point sizes are converted to pixels with the device's resolution; the painter's units are
         // dotsPerMm per millimetre whatever the device, so the size is scaled to match.
@@ -30,22 +34,40 @@ public:
 
     const QFont &font(std::uint16_t index)
     {
-        if (index >= m_fonts.size()) {
-            m_fonts.resize(m_store.fonts().size());
-            m_made.resize(m_store.fonts().size(), false);
-        }
-        if (!m_made[index]) {
-            const FontSpec &spec = m_store.font(index);
-            m_fonts[index] = TextMetrics::makeFont(spec, spec.sizePt * m_pointScale);
-            m_made[index] = true;
-        }
+        make(index);
         return m_fonts[index];
     }
 
+    // The same font as glyphs at its size in painter units (invalid when the font has no file).
+    const QRawFont &raw(std::uint16_t index)
+    {
+        make(index);
+        return m_raw[index];
+    }
+
 private:
+    void make(std::uint16_t index)
+    {
+        if (index >= m_fonts.size()) {
+            m_fonts.resize(m_store.fonts().size());
+            m_raw.resize(m_store.fonts().size());
+            m_made.resize(m_store.fonts().size(), false);
+        }
+        if (m_made[index])
+            return;
+        const FontSpec &spec = m_store.font(index);
+        m_fonts[index] = TextMetrics::makeFont(spec, spec.sizePt * m_pointScale);
+        m_raw[index] = QRawFont::fromFont(TextMetrics::makeFont(spec, spec.sizePt));
+        if (m_raw[index].isValid())
+            m_raw[index].setPixelSize(spec.sizePt / 72 * 25.4 * m_dotsPerMm);
+        m_made[index] = true;
+    }
+
     const PageStore &m_store;
     std::vector<QFont> m_fonts;
+    std::vector<QRawFont> m_raw;
     std::vector<bool> m_made;
+    double m_dotsPerMm = 1;
     double m_pointScale = 1;
 };
 
@@ -54,9 +76,47 @@ QRectF Scaled(const QRectF &mm, double k)
     return QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k);
 }
 
-void PaintText(QPainter &painter, const TextItem &item, const FontMetricsMm &metrics, const QFont &font,
-               double k, std::vector<TextLine> &lines)
+struct GlyphScratch
 {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    std::vector<TextLine> lines;
+};
+
+// Draws one line as glyphs placed by the reference advances, so it is exactly as wide as it was
+// measured and needs no shaping. False when the font lacks a glyph (the caller lets Qt substitute).
+bool DrawGlyphs(QPainter &painter, const QRawFont &raw, const FontMetricsMm &metrics, QStringView text,
+                QPointF origin, double k, GlyphScratch &scratch)
+{
+    if (!raw.isValid())
+        return false;
+    scratch.indexes.resize(text.size());
+    int count = int(text.size());
+    if (!raw.glyphIndexesForChars(text.data(), int(text.size()), scratch.indexes.data(), &count))
+        return false;
+    scratch.positions.resize(count);
+    double x = origin.x();
+    for (int i = 0; i < count; ++i) {
+        const QChar c = text[i];
+        if (scratch.indexes[i] == 0 && c != u' ')
+            return false;
+        scratch.positions[i] = QPointF(x, origin.y());
+        x += metrics.advanceMm(c) * k;
+    }
+    scratch.indexes.resize(count);
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(scratch.indexes);
+    run.setPositions(scratch.positions);
+    run.setUnderline(metrics.spec().underline);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    return true;
+}
+
+void PaintText(QPainter &painter, const TextItem &item, const FontMetricsMm &metrics, const QFont &font,
+               const QRawFont &raw, double k, GlyphScratch &scratch)
+{
+    std::vector<TextLine> &lines = scratch.lines;
     // Lines are laid out in millimetres with the reference metrics, as the generator measured them,
     // so a wrapped label breaks at the same words on screen, on paper and in the PDF.
     QRectF box = Scaled(item.boxMm, k);
@@ -86,22 +146,23 @@ void PaintText(QPainter &painter, const TextItem &item, const FontMetricsMm &met
         count = fit;
     }
 
-    painter.setFont(font);
     const double ascent = metrics.ascentMm() * k;
     const double lineHeight = metrics.lineHeightMm() * k;
     for (std::size_t i = 0; i < count; ++i) {
         const TextLine &line = lines[i];
         if (line.length == 0)
             continue;
-        const QString text = line.start == 0 && line.length == item.text.size()
-                                 ? item.text
-                                 : item.text.mid(line.start, line.length);
+        const QStringView text = QStringView(item.text).mid(line.start, line.length);
         double x = box.left();
         if (item.align != Alignment::Left) {
-            const double width = metrics.widthMm(QStringView(item.text).mid(line.start, line.length)) * k;
+            const double width = metrics.widthMm(text) * k;
             x = item.align == Alignment::Right ? box.right() - width : box.left() + (box.width() - width) / 2;
         }
-        painter.drawText(QPointF(x, box.top() + double(i) * lineHeight + ascent), text);
+        const QPointF origin(x, box.top() + double(i) * lineHeight + ascent);
+        if (!DrawGlyphs(painter, raw, metrics, text, origin, k, scratch)) {
+            painter.setFont(font);
+            painter.drawText(origin, text.toString());
+        }
     }
     if (rotated)
         painter.restore();
@@ -140,7 +201,7 @@ void PaintPageWith(QPainter &painter, const PageStore &store, int index, double 
     }
 
     painter.setPen(Qt::black);
-    std::vector<TextLine> lines;
+    GlyphScratch scratch;
     std::uint16_t lastFont = std::numeric_limits<std::uint16_t>::max();
     const FontMetricsMm *metrics = nullptr;
     for (const TextItem &item : page.texts) {
@@ -150,7 +211,7 @@ void PaintPageWith(QPainter &painter, const PageStore &store, int index, double 
             lastFont = item.font;
             metrics = &TextMetrics::of(store.font(item.font));
         }
-        PaintText(painter, item, *metrics, fonts.font(item.font), k, lines);
+        PaintText(painter, item, *metrics, fonts.font(item.font), fonts.raw(item.font), k, scratch);
     }
     painter.restore();
 }
