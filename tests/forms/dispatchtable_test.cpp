@@ -1,5 +1,6 @@
 #include "report/dispatchtable.h"
 
+#include "forms/framework/reportform.h"
 #include "text/cp1254.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "engine/layout.h"
 #include "forms/framework/reportform.h"
 #include "report/dispatchtable.h"
+#include "text/errors.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
