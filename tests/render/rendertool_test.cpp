@@ -143,3 +143,55 @@ TEST_F(RenderToolTest, ArgumentErrors)
 }
 
 } // namespace
+
+#ifdef VESK_PEER_TOOL
+namespace {
+
+// The envelope fetched from the web application's server, as the program does it.
+class RenderFromServerTest : public RenderToolTest
+{
+protected:
+    void SetUp() override
+    {
+        m_peer.start(QStringLiteral(VESK_PEER_TOOL), {u"--port"_s, u"0"_s, u"--fixtures"_s,
+                                                      QStringLiteral(VESK_TEST_DATA "/../forms/fixtures")});
+        ASSERT_TRUE(m_peer.waitForStarted(10000));
+        while (!m_peer.canReadLine())
+            ASSERT_TRUE(m_peer.waitForReadyRead(10000));
+        const QString line = QString::fromUtf8(m_peer.readLine()).trimmed();
+        m_address = u"http://"_s + line.section(u' ', -1);
+        ASSERT_TRUE(line.startsWith(u"envopro-peer listening on 127.0.0.1:"_s)) << line.toStdString();
+    }
+    void TearDown() override
+    {
+        m_peer.kill();
+        m_peer.waitForFinished(5000);
+    }
+
+    QProcess m_peer;
+    QString m_address;
+};
+
+TEST_F(RenderFromServerTest, FetchesPlainAndCompressedEnvelopes)
+{
+    for (const QString &request : {u"tmy5-giris"_s, u"@zlib/tmy5-cikis"_s, u"@gzip/tmy5-giris"_s}) {
+        SCOPED_TRACE(request.toStdString());
+        const QString pdf = out(QString(request).replace(u'/', u'_').replace(u'@', u'_') + u".pdf"_s);
+        const Result result = RunTool({u"--address"_s, m_address, u"--request"_s, request, u"-o"_s, pdf});
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
+}
+
+TEST_F(RenderFromServerTest, AFailedFetchMeansNoData)
+{
+    const Result result =
+        RunTool({u"--address"_s, m_address, u"--request"_s, u"yok"_s, u"-o"_s, out(u"x.pdf"_s)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.contains(u"Raporlanacak data mevcut değil..."_s))
+        << result.errors.toStdString();
+    EXPECT_TRUE(written().isEmpty());
+}
+
+} // namespace
+#endif
