@@ -4,6 +4,7 @@
 #include "forms/framework/fieldplace.h"
 #include "forms/framework/fieldtable.h"
 #include "forms/framework/formats.h"
+#include "forms/framework/pagelevel.h"
 #include "forms/framework/rowfetch.h"
 #include "text/cp1254.h"
 #include "text/errors.h"
@@ -203,6 +204,52 @@ TEST_F(FrameworkTest, FieldTableNamesTheRowAndFieldOfABadAmount)
         EXPECT_TRUE(error.message().startsWith(u"Satır 7, alan 2: "_s)) << error.message().toStdString();
     }
     EXPECT_THROW(FieldTable(*report, {{1, u"Yok"_s}}), FileFormatError);
+}
+
+const char *TotalsLayout = R"({
+  "report": "QRTest",
+  "page": {"paper": "A4", "margins": {"top": 10, "left": 10, "right": 10, "bottom": 250}},
+  "bands": [
+    {"name": "Detail", "kind": "detail", "height": 10, "elements": [
+      {"type": "label", "name": "EdDeger", "x": 10, "y": 0, "w": 50, "h": 5, "caption": ""}]}
+  ],
+  "page-elements": [
+    {"type": "pagenumber", "name": "QRSysData1", "x": 10, "y": 280, "w": 30, "h": 5, "prefix": "Sayfa:  "},
+    {"type": "label", "name": "EdToplam", "x": 100, "y": 280, "w": 30, "h": 5, "caption": "0"}
+  ]
+})";
+
+// Page-level totals show what was printed up to the end of each page; the handler style of page
+// number prints one blank after "Sayfa:".
+TEST_F(FrameworkTest, PageLevelTotalsAndPageNumbers)
+{
+    Envelope envelope = Envelope::Cut("<DATA>|1000.5|\r\n|2|\r\n|3|\r\n|4|\r\n|5|\r\n|6|\r\n<DATA>");
+    auto report = engine::LoadLayoutData(TotalsLayout, u"test"_s);
+    RowCursor rows(envelope);
+    FieldTable detail(*report, {{2, u"EdDeger"_s}});
+    double total = 0;
+    UsePageNumberHandler(static_cast<engine::PageNumber &>(report->element(u"QRSysData1"_s)));
+    ShowTotal(report->label(u"EdToplam"_s), total, RunningValue);
+    report->label(u"EdDeger"_s).onPrint = [&](QString &) { total += rows.printingAmount(2); };
+    RowFetchSteps steps;
+    steps.read = [&](const QByteArray &row, const FieldPlace &place) { detail.fill(row, place); };
+    report->beforePrint = [&] {
+        rows.reset();
+        total = 0;
+    };
+    report->onNeedData = [&](bool &more) { more = FetchRow(*report, rows, steps); };
+
+    engine::PageStore store;
+    engine::ReportGenerator generator(*report, store);
+    generator.run();
+    ASSERT_EQ(store.pageCount(), 2); // 37 mm of rows: three rows of 10 mm a page
+    auto has = [&](int page, const QString &text) {
+        return store.pageContains(page, text, Qt::CaseSensitive);
+    };
+    EXPECT_TRUE(has(0, u"Sayfa: 1"_s));
+    EXPECT_FALSE(has(0, u"Sayfa:  1"_s));
+    EXPECT_TRUE(has(0, u"1.005,50"_s));
+    EXPECT_TRUE(has(1, u"1.020,50"_s));
 }
 
 } // namespace
