@@ -1,5 +1,6 @@
 #include "demoroutes.h"
 #include "fixtureroutes.h"
+#include "mailroutes.h"
 #include "peer.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
 {
     registerFixtureRoutes(peer, fixtures);
     registerDemoRoutes(peer);
+    registerMailRoutes(peer);
 }
 
 int main(int argc, char *argv[])
