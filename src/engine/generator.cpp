@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <stdexcept>
 
@@ -41,8 +42,11 @@ struct ReportGenerator::Private
     bool async = false;
     bool cancelRequested = false;
     bool reportGone = false;
-    bool orphaned = false; // the generator was destroyed while this generation was on the stack
-    bool onStack = false;  // generate() is running (as opposed to a start() not yet begun)
+    bool orphaned = false;     // the generator was destroyed while this generation was on the stack
+    bool onStack = false;      // generate() is running (as opposed to a start() not yet begun)
+    bool inTransition = false; // a page is starting or ending
+    bool placing = false;      // a band's elements are being placed
+    bool breakPending = false; // newPage() asked for while placing
 
     int pageNumber = 0;
     bool havePage = false;
@@ -113,6 +117,7 @@ void ReportGenerator::Private::generate()
         store->setTitle(report->title);
     pageNumber = 0;
     havePage = false;
+    inTransition = placing = breakPending = false;
     page = Page{};
 
     if (report->beforePrint)
@@ -142,6 +147,7 @@ void ReportGenerator::Private::generate()
 
 void ReportGenerator::Private::startPage(bool forced)
 {
+    const QScopedValueRollback transition(inTransition, true);
     ++pageNumber;
     havePage = true;
     page = Page{};
@@ -169,6 +175,7 @@ void ReportGenerator::Private::startPage(bool forced)
 
 void ReportGenerator::Private::endPage()
 {
+    inTransition = true;
     for (const auto &band : report->bands) {
         if (band->kind == BandKind::PageFooter)
             turnBand(*band, false);
@@ -182,6 +189,7 @@ void ReportGenerator::Private::endPage()
     expectLines = std::max(expectLines, page.lines.size());
     expectRects = std::max(expectRects, page.rects.size());
     havePage = false;
+    inTransition = false;
     store->addPage(std::move(page));
     page = Page{};
     checkAlive();
@@ -195,6 +203,14 @@ void ReportGenerator::Private::endPage()
 
 void ReportGenerator::Private::forcePageBreak()
 {
+    // A break asked for while a page starts or ends has nothing to break; one asked for from a
+    // label's OnPrint waits until its band is complete.
+    if (inTransition)
+        return;
+    if (placing) {
+        breakPending = true;
+        return;
+    }
     if (havePage)
         endPage();
     startPage(true);
@@ -208,9 +224,11 @@ void ReportGenerator::Private::setProgress(int percent)
 
 double ReportGenerator::Private::bodyLimit() const
 {
+    // The page footer's height is kept free whether or not the footer is enabled at this moment:
+    // a footer switched on by a later fetch must never land on rows already printed.
     double limit = page.sizeMm.height() - report->page.bottomMm;
     for (const auto &band : report->bands) {
-        if (band->kind == BandKind::PageFooter && band->enabled)
+        if (band->kind == BandKind::PageFooter)
             limit -= band->heightMm;
     }
     return limit;
@@ -257,11 +275,16 @@ void ReportGenerator::Private::turnBand(Band &band, bool checkFit)
     }
     if (band.afterPrint)
         band.afterPrint(printed);
+    if (breakPending && !inTransition) {
+        breakPending = false;
+        forcePageBreak();
+    }
 }
 
 void ReportGenerator::Private::placeBand(const Band &band, double top, double designGrowth, bool stretch)
 {
     double growth = designGrowth;
+    const QScopedValueRollback placingBand(placing, true);
     placeElements(band.elements, top, band.heightMm, growth, stretch);
     if (band.kind != BandKind::PageFooter)
         y = top + band.heightMm + growth;

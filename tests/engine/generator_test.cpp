@@ -21,6 +21,11 @@ struct EventCase
     int pages;
 };
 
+void PrintTo(const EventCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 void NoSetup(ScriptedReport &) {}
 
 // Expected logs follow the geometry in scriptedreport.h: three 10 mm rows fit on a page while the
@@ -49,18 +54,39 @@ const EventCase EventCases[] = {
          };
      },
      u"BP N:r1 S1 PH CH L:r1 D N:r2 F PL1 E1 S2 PH after-break L:r2 D N:r3 L:r3 D N:end SUM F PL2 E2", 2},
-    {"disabled footer still turns, unprinted, and reserves no space", 5,
+    // The footer's height stays free even while it is off, so switching it on later is safe.
+    {"disabled footer still turns unprinted and keeps its space", 4,
      [](ScriptedReport &s) { s.footer->enabled = false; },
-     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:r4 L:r4 D N:r5 F:off PL1 E1 S2 PH CH L:r5 D N:end "
-     u"SUM "
-     u"F:off PL2 E2",
-     2},
-    // Row 4 fits in the space the footer gave up; the summary then needs a page of its own.
-    {"footer switched off in the fetch frees its space for that row", 4,
-     [](ScriptedReport &s) { s.afterFetch = [&s](int row) { s.footer->enabled = row < 4; }; },
-     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:r4 L:r4 D N:end F:off PL1 E1 S2 PH CH SUM F:off PL2 "
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:r4 F:off PL1 E1 S2 PH CH L:r4 D N:end SUM F:off PL2 "
      u"E2",
      2},
+    {"footer switched on by the fetch of the overflowing row prints on that page", 4,
+     [](ScriptedReport &s) {
+         s.footer->enabled = false;
+         s.afterFetch = [&s](int row) { s.footer->enabled = row == 4; };
+     },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:r4 F PL1 E1 S2 PH CH L:r4 D N:end SUM F PL2 E2", 2},
+    {"break asked for in a label's OnPrint waits until its band is complete", 3,
+     [](ScriptedReport &s) {
+         s.cell->onPrint = [&s](QString &value) {
+             s.log << QStringLiteral("L:") + value;
+             if (value == u"r1")
+                 s.report.newPage();
+         };
+     },
+     u"BP N:r1 S1 PH CH L:r1 D F PL1 E1 S2 PH N:r2 L:r2 D N:r3 L:r3 D N:end SUM F PL2 E2", 2},
+    {"break asked for while a page starts or ends is ignored", 1,
+     [](ScriptedReport &s) {
+         s.report.onStartPage = [&s] {
+             s.log << QStringLiteral("S%1").arg(s.report.pageNumber());
+             s.report.newPage();
+         };
+         s.report.onEndPage = [&s] {
+             s.log << QStringLiteral("E%1").arg(s.report.pageNumber());
+             s.report.newPage();
+         };
+     },
+     u"BP N:r1 S1 PH CH L:r1 D N:end SUM F PL1 E1", 1},
     {"empty caption neither prints nor runs its handler", 2,
      [](ScriptedReport &s) {
          s.afterFetch = [&s](int row) {
@@ -132,6 +158,16 @@ TEST(Generator, PlacesBandsDownThePageAndTheFooterAtTheBottom)
     EXPECT_EQ(FindText(s.store, 0, QStringLiteral("Toplam"))->boxMm, QRectF(10, 35, 30, 5));
     EXPECT_EQ(FindText(s.store, 0, QStringLiteral("Ara"))->boxMm, QRectF(10, 50, 30, 5));
     EXPECT_EQ(FindText(s.store, 0, QStringLiteral("page 1"))->boxMm, QRectF(10, 56, 40, 3));
+}
+
+TEST(Generator, FooterSitsOnTheBottomMarginBelowTheLastRow)
+{
+    ScriptedReport s(3);
+    s.footer->enabled = false;
+    s.afterFetch = [&s](int row) { s.footer->enabled = row == 3; };
+    ReportGenerator(s.report, s.store).run();
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("r3"))->boxMm.top(), 35);
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("Ara"))->boxMm.top(), 50);
 }
 
 TEST(Generator, PrintsTheReplacedValueAndKeepsTheCaption)
@@ -401,6 +437,21 @@ TEST(Generator, DeletingTheStoreOrTheGeneratorWhileGeneratingStopsCleanly)
         again.run();
         EXPECT_TRUE(s.store.isFinished());
     }
+}
+
+TEST(Generator, DeletingTheReportAndStoreWhileGeneratingStopsCleanly)
+{
+    // The preview closing the form while pages are still being made.
+    auto s = std::make_unique<ScriptedReport>(20);
+    ReportGenerator generator(s->report, s->store);
+    QObject::connect(&generator, &ReportGenerator::pageFinished, [&](int count) {
+        if (count == 1)
+            s.reset();
+    });
+    generator.start();
+    WaitWhileRunning(&generator);
+    EXPECT_FALSE(generator.isRunning());
+    EXPECT_EQ(s, nullptr);
 }
 
 TEST(Generator, ProgressFromHandlersIsSignalled)

@@ -103,6 +103,11 @@ struct BadLayout
     QStringList mentions; // every one must be in the message
 };
 
+void PrintTo(const BadLayout &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class LayoutErrors : public ::testing::TestWithParam<BadLayout>
 {};
 
