@@ -82,6 +82,19 @@ TEST_F(RenderToolTest, WritesOnePngPerPage)
     EXPECT_EQ(written(), (QStringList{u"sayfa-1.png"_s, u"sayfa-2.png"_s, u"sayfa-3.png"_s}));
 }
 
+TEST_F(RenderToolTest, ExportsByExtension)
+{
+    QStringList expected;
+    for (const QString &name : {u"fis.htm"_s, u"fis.xls"_s, u"fis.doc"_s, u"fis.csv"_s, u"fis.qrp"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const Result result = RunTool({Fixture("tmy5-giris.txt"), u"-o"_s, out(name)});
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        expected << name;
+    }
+    expected.sort();
+    EXPECT_EQ(written(), expected);
+}
+
 TEST_F(RenderToolTest, MalformedRowNamesRowAndFieldAndWritesNothing)
 {
     const QString path = envelope(u"<SAYFA>TMY5<SAYFA><TIP>G<TIP><SABIT>a|b|<SABIT>"

@@ -38,6 +38,7 @@ const char16_t *const UsageText =
     u"Kullanım:\n"
     u"  veskweb-render ZARF -o ÇIKTI.pdf\n"
     u"  veskweb-render ZARF -o sayfa-%d.png [--dpi N]\n"
+    u"  veskweb-render ZARF -o ÇIKTI.htm|.xls|.doc|.csv|.qrp\n"
     u"  veskweb-render --address ADRES --request İSTEK -o ÇIKTI.pdf\n"
     u"\n"
     u"ZARF sunucunun gönderdiği rapor zarfıdır (<DATA>, <SAYFA>, <SABIT>, <TIP> bölümleri, 1254\n"

@@ -1,5 +1,6 @@
 #include "renderoutput.h"
 
+#include "engine/export.h"
 #include "engine/render.h"
 #include "text/errors.h"
 
@@ -16,11 +17,6 @@ namespace {
 bool IsPng(const QString &path)
 {
     return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-}
-
-bool IsPdf(const QString &path)
-{
-    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 }
 
 // The name a file is written under before it is renamed to `target`: beside it, so the rename
@@ -60,23 +56,20 @@ QStringList OutputFiles(const QString &path, int pageCount)
 
 void WriteOutput(const engine::PageStore &store, const QString &path, int dpi)
 {
-    if (!IsPdf(path) && !IsPng(path))
-        throw FileFormatError(
-            QStringLiteral("Bilinmeyen çıktı türü: \"%1\" (.pdf ya da .png olmalı).").arg(path));
+    if (!IsPng(path)) {
+        // PDF and the preview's exports, chosen by extension and written atomically.
+        engine::ExportByExtension(store, path);
+        return;
+    }
 
     const QStringList targets = OutputFiles(path, store.pageCount());
     QStringList temporaries;
     try {
         for (int i = 0; i < targets.size(); ++i) {
             temporaries << TemporaryBeside(targets[i]);
-            if (IsPdf(path)) {
-                engine::WritePdf(store, temporaries.last());
-            } else {
-                const QImage image = engine::RenderPageImage(store, i, dpi);
-                if (!image.save(temporaries.last(), "PNG"))
-                    throw FileFormatError(
-                        QStringLiteral("Çıktı dosyası yazılamadı: \"%1\".").arg(targets[i]));
-            }
+            const QImage image = engine::RenderPageImage(store, i, dpi);
+            if (!image.save(temporaries.last(), "PNG"))
+                throw FileFormatError(QStringLiteral("Çıktı dosyası yazılamadı: \"%1\".").arg(targets[i]));
         }
         for (int i = 0; i < targets.size(); ++i)
             Rename(temporaries[i], targets[i]);
