@@ -8,6 +8,7 @@
 #include "engine/render.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -131,6 +132,22 @@ void BM_Generate(benchmark::State &state)
     state.counters["bytes/page"] = double(voucher.store.approximateBytes()) / pages;
 }
 BENCHMARK(BM_Generate)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The preview's way: from the event loop, processing events after every page.
+void BM_GenerateFromEventLoop(benchmark::State &state)
+{
+    VoucherLike voucher(int(state.range(0)));
+    ReportGenerator generator(voucher.report, voucher.store);
+    QEventLoop loop;
+    QObject::connect(&generator, &ReportGenerator::finished, &loop, &QEventLoop::quit);
+    for (auto _ : state) {
+        generator.start();
+        loop.exec();
+    }
+    state.counters["pages/s"] =
+        benchmark::Counter(double(voucher.store.pageCount()), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_GenerateFromEventLoop)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Time until the first page of a long report is in the store, generating as the preview does.
 void BM_FirstPage(benchmark::State &state)

@@ -237,6 +237,9 @@ void PaintPage(QPainter &painter, const PageStore &store, int index, double dots
 
 QImage RenderPageImage(const PageStore &store, int index, double dpi)
 {
+    // Beyond 2400 dpi an A4 page would take gigabytes.
+    if (index < 0 || index >= store.pageCount() || !(dpi > 0 && dpi <= 2400))
+        return {};
     const Page &page = store.page(index);
     const double dotsPerMm = dpi / 25.4;
     const QSize size(qRound(page.sizeMm.width() * dotsPerMm), qRound(page.sizeMm.height() * dotsPerMm));
