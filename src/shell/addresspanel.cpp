@@ -15,7 +15,7 @@ namespace vesk {
 namespace {
 
 constexpr int InnerWidth = 560;
-constexpr int InnerHeight = 300;
+constexpr int InnerHeight = 236;
 constexpr int InnerHeightWithList = 502;
 const QColor BorderColour(0x3a, 0x6e, 0xa5);
 

@@ -143,7 +143,7 @@ void TfrmANA::setUpMainWindow()
     QString information = m_options.informationText;
     information.replace(u'\r', u'\n');
     m_pnAna->information()->setText(information);
-    m_pnAna->edAdres()->lineEdit()->installEventFilter(this);
+    m_pnAna->edAdres()->installEventFilter(this);
     m_pnAna->btnGit()->installEventFilter(this);
     m_pnAna->ListeRZ()->installEventFilter(this);
     connect(m_pnAna->ListeRZ(), &QTreeWidget::itemDoubleClicked, this,
@@ -337,12 +337,19 @@ void TfrmANA::printRequest(const QByteArray &request)
     if (m_busy)
         return; // one request at a time: a second one is dropped, not queued
     m_busy = true;
+    waitWindowForRequests().Start(request);
+    m_busy = false;
+}
+
+report::TfrmBekle &TfrmANA::waitWindowForRequests()
+{
+    if (m_child)
+        return mainWindow()->waitWindowForRequests();
     if (!m_frmBekle) {
         m_frmBekle = new report::TfrmBekle(
             this, [this] { return ToCp1254(addressText()); }, [this](bool on) { setPolling(on); });
     }
-    m_frmBekle->Start(request);
-    m_busy = false;
+    return *m_frmBekle;
 }
 
 void TfrmANA::setPolling(bool on)
@@ -568,7 +575,7 @@ bool TfrmANA::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == m_pnAna->edAdres()->lineEdit()) {
+        if (watched == m_pnAna->edAdres()) {
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 go();
                 return true;

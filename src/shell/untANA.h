@@ -72,6 +72,8 @@ public:
     void WEBTitleChange(const QString &title);
     // Starts the wait window with a request text unless another request is running.
     void printRequest(const QByteArray &request);
+    // The wait window, made at the first request and kept for the run.
+    report::TfrmBekle &waitWindowForRequests();
     bool isPrintBusy() const { return m_busy; }
 
     // The message-polling timer `MesajTime`.

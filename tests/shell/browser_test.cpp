@@ -1,0 +1,260 @@
+#include "demoroutes.h"
+#include "engine/generator.h"
+#include "engine/pagestore.h"
+#include "engine/report.h"
+#include "fixtureroutes.h"
+#include "peer.h"
+#include "platform/scripteduserinterface.h"
+#include "platform/settings.h"
+#include "report/untBekle.h"
+#include "shell/addressbook.h"
+#include "shell/addresspanel.h"
+#include "shell/titlecommand.h"
+#include "shell/untANA.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace vesk;
+
+namespace {
+
+QApplication &App()
+{
+    static int argc = 1;
+    static char name[] = "shell_browser_test";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        // Chromium will not start its sandbox as root (test machines, containers); only there is
+        // it switched off, and only for the test.
+        if (::geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// The requests that reached the peer for a path, in order.
+QList<peer::PeerRequest> RequestsFor(const peer::Peer &peer, const QByteArray &pathPrefix)
+{
+    QList<peer::PeerRequest> found;
+    for (const peer::PeerRequest &r : peer.requests()) {
+        if (r.path.startsWith(pathPrefix))
+            found << r;
+    }
+    return found;
+}
+
+} // namespace
+
+// One program window for the whole suite: the browser engine is slow to start, and the cases
+// follow one user's session against the pretend web application.
+class BrowserTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        App();
+        s_dir = new QTemporaryDir;
+        Settings::setSettingsFile(s_dir->filePath(QStringLiteral("ayar.ini")));
+        setProgramFolderForTests(s_dir->path());
+        s_ui = new ScriptedUserInterface;
+        s_peer = new peer::Peer;
+        peer::registerFixtureRoutes(*s_peer, QStringLiteral(VESK_TEST_DATA "/../../tools/peer/fixtures"));
+        peer::registerDemoRoutes(*s_peer, QStringLiteral(VESK_TEST_DATA "/../../tools/peer/demo"));
+        ASSERT_TRUE(s_peer->listen());
+
+        TfrmANA::StartOptions options;
+        options.applicationTitle = QStringLiteral("Vesk WEB - www.veskweb.com.tr");
+        options.informationText = QStringLiteral("Versiyon: 1.0.0.0");
+        s_window = new TfrmANA(options);
+        s_window->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_window;
+        delete s_peer;
+        delete s_ui;
+        Settings::setSettingsFile({});
+        setProgramFolderForTests({});
+        delete s_dir;
+    }
+
+    static TfrmANA &window() { return *s_window; }
+    static peer::Peer &server() { return *s_peer; }
+    static QString peerAddress() { return QString::fromLatin1(s_peer->address()); }
+
+    // Runs a script in the main page and lets the title it sets be handled.
+    static void runScript(const QString &script) { window().page()->runJavaScript(script); }
+    static bool loadAndWait(const std::function<void()> &start)
+    {
+        bool loaded = false;
+        auto connection =
+            QObject::connect(window().page(), &QWebEnginePage::loadFinished, [&loaded] { loaded = true; });
+        start();
+        const bool ok = QTest::qWaitFor([&loaded] { return loaded; }, 20000);
+        QObject::disconnect(connection);
+        return ok;
+    }
+
+    // Each case starts on the start page, also when it runs alone (ctest runs one case a process).
+    static void openStartPage()
+    {
+        if (window().windowTitle().startsWith(u"EnvoProWEB - Ana Sayfa"))
+            return;
+        window().setAddressText(peerAddress());
+        ASSERT_TRUE(loadAndWait([] { window().go(); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return window().windowTitle().startsWith(u"EnvoProWEB - Ana Sayfa"); }, 5000));
+    }
+
+    static inline QTemporaryDir *s_dir = nullptr;
+    static inline ScriptedUserInterface *s_ui = nullptr;
+    static inline peer::Peer *s_peer = nullptr;
+    static inline TfrmANA *s_window = nullptr;
+};
+
+TEST_F(BrowserTest, GoingToTheApplicationPostsTheMarkerAndShowsThePageTitle)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().addressPanel()->isVisible(); }, 5000));
+    EXPECT_EQ(window().addressText(), QStringLiteral("http://"));
+
+    // Typed without the scheme; the address gets it and the book keeps it.
+    window().setAddressText(QStringLiteral("  ") + peerAddress().mid(7));
+    ASSERT_TRUE(loadAndWait([] { QTest::keyClick(window().addressPanel()->edAdres(), Qt::Key_Return); }));
+    EXPECT_EQ(window().addressText(), peerAddress());
+    EXPECT_FALSE(window().addressPanel()->isVisible()) << "a finished page hides the address panel";
+    EXPECT_EQ(Settings::value(QStringLiteral("VeskWEB"), QStringLiteral("Varsayilan")).toString(),
+              peerAddress());
+
+    const QList<peer::PeerRequest> starts = RequestsFor(server(), "/");
+    ASSERT_FALSE(starts.isEmpty());
+    const peer::PeerRequest &start = starts.first();
+    EXPECT_EQ(start.method, "POST");
+    EXPECT_EQ(start.target, "/?&VESKWEBGBT=VESKWEBGBT1");
+    EXPECT_EQ(start.body, AddressBook::PostBody());
+    EXPECT_EQ(start.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_TRUE(start.header("User-Agent").endsWith(" VESK-WEB-GBT"))
+        << start.header("User-Agent").constData();
+
+    // "EnvoProWEB - Ana Sayfa|15|7": the page name, filled, then the institution tag.
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return window().windowTitle().startsWith(u"EnvoProWEB - Ana Sayfa"); }, 5000));
+    const QString caption = window().windowTitle();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("   ") + peerAddress().mid(7))) << caption.toStdString();
+    EXPECT_FALSE(caption.contains(u'|'));
+    EXPECT_EQ(CurrentMessageIdentifiers().kulId, "15");
+    EXPECT_EQ(CurrentMessageIdentifiers().did, "7");
+}
+
+TEST_F(BrowserTest, APrintTitleFetchesTheVoucherAndASecondRequestMeanwhileIsDropped)
+{
+    openStartPage();
+    report::TfrmBekle &wait = window().waitWindowForRequests();
+    int pages = 0;
+    bool waitShown = false, pollingDuringRequest = true;
+    QStringList titles;
+    wait.dispatcher().hooks().preview = [&](engine::Report &report, QWidget *) {
+        waitShown = wait.isVisible();
+        pollingDuringRequest = window().isPolling();
+        titles << report.title;
+        engine::PageStore store;
+        engine::ReportGenerator generator(report, store);
+        generator.run();
+        pages = store.pageCount();
+        // The page asks again while the preview is open: the busy window drops it.
+        runScript(QStringLiteral("yazdir('tmy5-giris')"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return window().page()->title() == QStringLiteral("YERELYAZICI : tmy5-giris"); }, 5000));
+        QTest::qWait(200);
+    };
+
+    server().clearRequests();
+    runScript(QStringLiteral("yazdir('tmy5-cikis')"));
+    ASSERT_TRUE(QTest::qWaitFor([&titles] { return !titles.isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !window().isPrintBusy(); }, 20000));
+
+    EXPECT_TRUE(waitShown);
+    EXPECT_FALSE(pollingDuringRequest) << "no poll while a report request runs";
+    EXPECT_EQ(titles, QStringList{QStringLiteral("T.M.Y.5 - Taşınır İşlem Fişi")});
+    EXPECT_EQ(pages, 3);
+    EXPECT_FALSE(wait.isVisible());
+    EXPECT_TRUE(window().isPolling());
+
+    QByteArrayList reports;
+    for (const peer::PeerRequest &r : RequestsFor(server(), "/p"))
+        reports << r.target;
+    EXPECT_EQ(reports, QByteArrayList{"/ptmy5-cikis"});
+    EXPECT_TRUE(s_ui->messages.isEmpty()) << s_ui->messageTexts().join(u'|').toStdString();
+}
+
+TEST_F(BrowserTest, ChildWindowsTakeThePagesPlacementAndCloseWithTheMainPage)
+{
+    openStartPage();
+    runScript(QStringLiteral("yeniPencere()"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().children().open().size() == 1; }, 10000));
+    TfrmANA *child = window().children().at(0);
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([child] { return child->isVisible(); }, 10000));
+    EXPECT_TRUE(child->isChild());
+    EXPECT_EQ(child->ownIndex(), 0);
+    EXPECT_EQ(child->placement().left(), 100);
+    EXPECT_EQ(child->placement().top(), 50);
+    EXPECT_EQ(child->placement().width(), 400);
+    EXPECT_EQ(child->placement().height(), 329);
+    EXPECT_EQ(child->size(), QSize(402, 331)) << "resizable: the sizeable border adds two pixels";
+    ASSERT_TRUE(QTest::qWaitFor([child] { return child->windowTitle().startsWith(u"Ek Pencere"); }, 10000));
+
+    // The page closes its own window; the next window takes slot 0 again.
+    child->page()->runJavaScript(QStringLiteral("window.close()"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().children().open().isEmpty(); }, 10000));
+    EXPECT_FALSE(child->isVisible());
+    runScript(QStringLiteral("yeniPencere()"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().children().open().size() == 1; }, 10000));
+    EXPECT_EQ(window().children().open(), QList<int>{0});
+    TfrmANA *second = window().children().at(0);
+    ASSERT_TRUE(QTest::qWaitFor([second] { return second->isVisible(); }, 10000));
+
+    // A new page in the main window closes every child.
+    ASSERT_TRUE(
+        loadAndWait([] { window().page()->load(QUrl(peerAddress() + QStringLiteral("/liste.php"))); }));
+    EXPECT_TRUE(window().children().open().isEmpty());
+    EXPECT_FALSE(second->isVisible());
+}
+
+TEST_F(BrowserTest, ClosingHidesUntilExitAndLeavesOnlyFromAKnownPage)
+{
+    openStartPage();
+    ASSERT_TRUE(
+        loadAndWait([] { window().page()->load(QUrl(peerAddress() + QStringLiteral("/liste.php"))); }));
+    // On the inner page "Rapor Listesi" the caption is the page's.
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().windowTitle().startsWith(u"Rapor Listesi"); }, 5000));
+
+    // Without "Çıkış" the window goes to the tray, or is minimised where there is no tray.
+    window().close();
+    QTest::qWait(50);
+    EXPECT_TRUE(!window().isVisible() || window().isMinimized());
+    window().showNormal();
+
+    // A real close from an inner page first takes the user back to the start page.
+    window().setExitFlag(true);
+    server().clearRequests();
+    ASSERT_TRUE(loadAndWait([] { window().close(); }));
+    EXPECT_EQ(RequestsFor(server(), "/index.php").size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().windowTitle().startsWith(u"EnvoProWEB"); }, 5000));
+
+    // From there it logs out and ends.
+    server().clearRequests();
+    window().close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !window().isVisible(); }, 10000));
+    bool loggedOut = false;
+    for (const peer::PeerRequest &r : server().requests())
+        loggedOut = loggedOut || r.target == "/?&cikis=1&VESKWEBGBT=VESKWEBGBT1";
+    EXPECT_TRUE(loggedOut);
+}
