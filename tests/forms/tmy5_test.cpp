@@ -294,6 +294,15 @@ TEST_F(Tmy5Test, RoomLineOnlyWithARoom)
     EXPECT_FALSE(FindStarting(store(), 0, u"Gittiği Oda"_s));
 }
 
+TEST_F(Tmy5Test, MissingFieldsReadAsEmpty)
+{
+    // A row cut short after its quantity: the missing amount prints as an empty cell.
+    generate({Row(1, u"1"_s, u"4.00"_s), {u"2"_s, u"3"_s}}, 1);
+    ASSERT_EQ(pages(), 1);
+    EXPECT_EQ(Column(store(), 0, SiraFrom, KodFrom), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(Column(store(), 0, TutarFrom, TableTo), QStringList{u"4,00"_s});
+}
+
 TEST_F(Tmy5Test, MalformedQuantityNamesRowAndField)
 {
     try {

@@ -80,6 +80,16 @@ TEST_F(RenderToolTest, WritesOnePngPerPage)
         RunTool({Fixture("tmy5-cikis.txt"), u"-o"_s, out(u"sayfa-%d.png"_s), u"--dpi"_s, u"20"_s});
     ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
     EXPECT_EQ(written(), (QStringList{u"sayfa-1.png"_s, u"sayfa-2.png"_s, u"sayfa-3.png"_s}));
+
+    // Without "%d" the page number goes before the extension, when there is more than one page.
+    QDir(m_out.path()).removeRecursively();
+    QDir().mkpath(m_out.path());
+    ASSERT_EQ(RunTool({Fixture("tmy5-cikis.txt"), u"-o"_s, out(u"fis.png"_s), u"--dpi"_s, u"20"_s}).exitCode,
+              0);
+    EXPECT_EQ(written(), (QStringList{u"fis-1.png"_s, u"fis-2.png"_s, u"fis-3.png"_s}));
+    ASSERT_EQ(RunTool({Fixture("tmy5-giris.txt"), u"-o"_s, out(u"tek.png"_s), u"--dpi"_s, u"20"_s}).exitCode,
+              0);
+    EXPECT_TRUE(written().contains(u"tek.png"_s));
 }
 
 TEST_F(RenderToolTest, ExportsByExtension)

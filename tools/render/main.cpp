@@ -194,6 +194,18 @@ int Render(const Options &options)
     return Done;
 }
 
+// Qt's notice about a missing XDG_RUNTIME_DIR (it then uses a private folder itself) would stand
+// between the renderer's own messages; everything else passes through.
+QtMessageHandler PreviousHandler = nullptr;
+
+void FilterMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
+        return;
+    if (PreviousHandler)
+        PreviousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -201,6 +213,7 @@ int main(int argc, char *argv[])
     // Headless unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreviousHandler = qInstallMessageHandler(FilterMessages);
     QGuiApplication app(argc, argv);
     render::ConsoleUserInterface console;
     setUserInterface(&console);
