@@ -1,11 +1,11 @@
 #include "report/dispatcher.h"
 
 #include "forms/framework/reportform.h"
+#include "lists/preview.h"
 #include "platform/userinterface.h"
 #include "report/dispatchtable.h"
 #include "report/envelopestate.h"
 #include "report/fetchtext.h"
-#include "report/reportviewer.h"
 #include "text/errors.h"
 #include "text/fields.h"
 
@@ -39,7 +39,7 @@ Dispatcher::Hooks WithDefaults(Dispatcher::Hooks hooks)
     if (!hooks.setPolling)
         hooks.setPolling = [](bool) {};
     if (!hooks.preview)
-        hooks.preview = [](engine::Report &report, QWidget *parent) { ShowReport(report, parent); };
+        hooks.preview = [](engine::Report &report, QWidget *parent) { PreviewReport(report, parent); };
     if (!hooks.poll)
         hooks.poll = [](const QByteArray &) {};
     return hooks;
