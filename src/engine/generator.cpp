@@ -3,7 +3,6 @@
 #include "engine/textmetrics.h"
 #include "text/errors.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -13,8 +12,8 @@ namespace vesk::engine {
 
 namespace {
 
-// Unwinds a generation that was cancelled, or whose generator, report or store went away while
-// the event loop ran between pages. Never leaves the generator.
+// Unwinds a generation that was cancelled, or whose generator, report or store went away in a
+// slot of one of its signals. Never leaves the generator.
 struct Cancelled
 {};
 
@@ -38,12 +37,18 @@ struct ReportGenerator::Private
     Report *report = nullptr;
     QPointer<PageStore> store;
 
+    enum class Stage { Begin, Rows, Done };
+
     bool running = false;
-    bool async = false;
+    bool yielding = false; // started with start(): return to the event loop after every page
     bool cancelRequested = false;
+    bool restartRequested = false; // start() called from inside a running slice
     bool reportGone = false;
-    bool orphaned = false;     // the generator was destroyed while this generation was on the stack
-    bool onStack = false;      // generate() is running (as opposed to a start() not yet begun)
+    bool orphaned = false; // the generator was destroyed while this generation was on the stack
+    bool onStack = false;  // inside run() or a slice of start()
+    quint64 token = 0;     // the slice scheduled for this value is the live one
+    Stage stage = Stage::Begin;
+    bool more = false;         // the last fetch's answer
     bool inTransition = false; // a page is starting or ending
     bool placing = false;      // a band's elements are being placed
     bool breakPending = false; // newPage() asked for while placing
@@ -62,7 +67,9 @@ struct ReportGenerator::Private
             throw Cancelled{};
     }
 
-    void generate();
+    void begin();
+    void rows();
+    void finish();
     bool fetch();
     void startPage(bool forced);
     void endPage();
@@ -79,7 +86,8 @@ struct ReportGenerator::Private
 
     void attach();
     void detach();
-    static void runAsync(Private *self);
+    void scheduleSlice();
+    static void slice(Private *self);
 };
 
 void ReportGenerator::Private::attach()
@@ -89,6 +97,9 @@ void ReportGenerator::Private::attach()
     report->m_generator = q;
     running = true;
     cancelRequested = false;
+    restartRequested = false;
+    stage = Stage::Begin;
+    ++token; // a slice still scheduled for an earlier start() does nothing
 }
 
 void ReportGenerator::Private::detach()
@@ -102,15 +113,14 @@ void ReportGenerator::Private::detach()
 
 bool ReportGenerator::Private::fetch()
 {
-    bool more = false;
+    bool moreData = false;
     if (report->onNeedData)
-        report->onNeedData(more);
-    return more;
+        report->onNeedData(moreData);
+    return moreData;
 }
 
-void ReportGenerator::Private::generate()
+void ReportGenerator::Private::begin()
 {
-    onStack = true;
     store->clear();
     checkAlive();
     if (!report->title.isEmpty())
@@ -122,26 +132,40 @@ void ReportGenerator::Private::generate()
 
     if (report->beforePrint)
         report->beforePrint();
-    bool more = fetch();
+    more = fetch();
+    stage = Stage::Rows;
     if (!havePage) {
         if (!more && !report->printIfEmpty) {
-            store->setFinished();
+            finish();
             return;
         }
         startPage(false);
     }
+}
+
+void ReportGenerator::Private::rows()
+{
+    const int pagesBefore = store->pageCount();
     while (more) {
         for (const auto &band : report->bands) {
             if (band->kind == BandKind::Detail)
                 turnBand(*band, true);
         }
         more = fetch();
+        if (yielding && store->pageCount() > pagesBefore)
+            return;
     }
     for (const auto &band : report->bands) {
         if (band->kind == BandKind::Summary)
             turnBand(*band, true);
     }
     endPage();
+    finish();
+}
+
+void ReportGenerator::Private::finish()
+{
+    stage = Stage::Done;
     store->setFinished();
 }
 
@@ -195,10 +219,6 @@ void ReportGenerator::Private::endPage()
     checkAlive();
     emit q->pageFinished(store->pageCount());
     checkAlive();
-    if (async && QCoreApplication::instance()) {
-        QCoreApplication::processEvents();
-        checkAlive();
-    }
 }
 
 void ReportGenerator::Private::forcePageBreak()
@@ -356,32 +376,64 @@ void ReportGenerator::Private::placeLabel(const Label &label, QString value, dou
     page.texts.push_back(std::move(item));
 }
 
-void ReportGenerator::Private::runAsync(Private *self)
+void ReportGenerator::Private::scheduleSlice()
 {
+    QTimer::singleShot(0, q, [self = this, live = token] {
+        if (live == self->token)
+            slice(self);
+    });
+}
+
+// One turn of start(): the beginning and the rows up to the end of the next page, or to the end of
+// the report. Between turns the event loop runs and the generation holds no stack.
+void ReportGenerator::Private::slice(Private *self)
+{
+    if (self->cancelRequested || self->reportGone || !self->store) {
+        self->detach();
+        return;
+    }
+    QString failure;
+    bool failedNow = false;
+    self->onStack = true;
     try {
-        self->generate();
+        if (self->stage == Stage::Begin)
+            self->begin();
+        if (self->stage == Stage::Rows)
+            self->rows();
     } catch (const Cancelled &) {
     } catch (const VeskError &error) {
-        if (!self->orphaned) {
-            self->detach();
-            emit self->q->failed(error.message());
-            return;
-        }
+        failure = error.message();
+        failedNow = true;
     } catch (const std::exception &error) {
-        if (!self->orphaned) {
-            self->detach();
-            emit self->q->failed(QString::fromLocal8Bit(error.what()));
-            return;
-        }
+        failure = QString::fromLocal8Bit(error.what());
+        failedNow = true;
     }
+    self->onStack = false;
     if (self->orphaned) {
         delete self;
         return;
     }
-    const bool completed = self->store && self->store->isFinished() && !self->cancelRequested;
-    self->detach();
-    if (completed)
-        emit self->q->finished();
+    ReportGenerator *q = self->q;
+    if (self->restartRequested) {
+        self->detach();
+        q->start();
+        return;
+    }
+    if (failedNow) {
+        self->detach();
+        emit q->failed(failure);
+        return;
+    }
+    if (self->cancelRequested || self->reportGone || !self->store) {
+        self->detach();
+        return;
+    }
+    if (self->stage == Stage::Done) {
+        self->detach();
+        emit q->finished();
+        return;
+    }
+    self->scheduleSlice();
 }
 
 ReportGenerator::ReportGenerator(Report &report, PageStore &store, QObject *parent)
@@ -395,9 +447,9 @@ ReportGenerator::ReportGenerator(Report &report, PageStore &store, QObject *pare
 
 ReportGenerator::~ReportGenerator()
 {
-    if (d->running && d->onStack) {
-        // This generation is still on the stack below us (we were deleted from a slot while it
-        // yielded); it unwinds on its own and frees its state.
+    if (d->onStack) {
+        // We were deleted from a slot or handler while a generation is on the stack below us; it
+        // unwinds on its own and frees its state.
         d->orphaned = true;
         if (!d->reportGone && d->report->m_generator == this)
             d->report->m_generator = nullptr;
@@ -409,21 +461,29 @@ ReportGenerator::~ReportGenerator()
 
 void ReportGenerator::run()
 {
-    if (d->running)
-        throw std::logic_error("ReportGenerator::run() while a generation is running");
+    if (d->onStack)
+        throw std::logic_error("ReportGenerator::run() called from inside its own generation");
     if (!d->store)
         return;
-    d->async = false;
+    // A start() still under way is abandoned: its next turn will not run.
     d->attach();
+    d->yielding = false;
     Private *self = d.get();
+    self->onStack = true;
     try {
-        self->generate();
+        self->begin();
+        while (self->stage != Private::Stage::Done)
+            self->rows();
     } catch (const Cancelled &) {
+        self->onStack = false;
         if (self->orphaned) {
             delete self;
             return;
         }
+        self->detach();
+        return;
     } catch (...) {
+        self->onStack = false;
         if (self->orphaned) {
             delete self;
             throw;
@@ -431,32 +491,33 @@ void ReportGenerator::run()
         self->detach();
         throw;
     }
-    const bool completed = self->store && self->store->isFinished() && !self->cancelRequested;
+    self->onStack = false;
     self->detach();
-    if (completed)
-        emit finished();
+    emit finished();
 }
 
 void ReportGenerator::start()
 {
-    if (d->running || !d->store)
+    if (!d->store)
         return;
-    d->async = true;
+    if (d->onStack) {
+        // Called from a handler or a slot of this very generation: finish unwinding it first.
+        d->cancelRequested = true;
+        d->restartRequested = true;
+        return;
+    }
     d->attach();
-    Private *self = d.get();
-    QTimer::singleShot(0, this, [self] {
-        if (self->cancelRequested || self->reportGone || !self->store) {
-            self->detach();
-            return;
-        }
-        Private::runAsync(self);
-    });
+    d->yielding = true;
+    d->scheduleSlice();
 }
 
 void ReportGenerator::cancel()
 {
-    if (d->running)
-        d->cancelRequested = true;
+    if (!d->running)
+        return;
+    d->cancelRequested = true;
+    if (!d->onStack)
+        d->detach();
 }
 
 bool ReportGenerator::isRunning() const

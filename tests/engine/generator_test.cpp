@@ -343,6 +343,65 @@ TEST(Generator, StartMakesTheSamePagesAsRunAndReportsEachPage)
     EXPECT_EQ(finishedPages, counts);
 }
 
+TEST(Generator, StartReturnsToTheEventLoopBetweenPages)
+{
+    ScriptedReport s(30);
+    ReportGenerator generator(s.report, s.store);
+    int pagesWhenTimerRan = -1;
+    QObject::connect(&generator, &ReportGenerator::pageFinished, [&](int count) {
+        if (count == 1)
+            QTimer::singleShot(0, [&] { pagesWhenTimerRan = s.store.pageCount(); });
+    });
+    generator.start();
+    EXPECT_EQ(s.store.pageCount(), 0) << "start() returns before any work";
+    WaitWhileRunning(&generator);
+    EXPECT_GE(pagesWhenTimerRan, 1);
+    EXPECT_LT(pagesWhenTimerRan, s.store.pageCount());
+}
+
+TEST(Generator, RunOrStartAgainAbandonsTheGenerationUnderWay)
+{
+    ScriptedReport s(30);
+    ReportGenerator generator(s.report, s.store);
+    generator.run();
+    const QString expected = DumpPages(s.store);
+    int finished = 0;
+    QObject::connect(&generator, &ReportGenerator::finished, [&] { ++finished; });
+
+    // run() while a start() waits for its next turn: the start is dropped, run() completes.
+    generator.start();
+    QCoreApplication::processEvents();
+    generator.run();
+    EXPECT_FALSE(generator.isRunning());
+    EXPECT_EQ(DumpPages(s.store), expected);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 1);
+
+    // start() from a slot of the running generation begins again from the first page.
+    bool restarted = false;
+    const auto connection = QObject::connect(&generator, &ReportGenerator::pageFinished, [&](int count) {
+        if (count == 2 && !restarted) {
+            restarted = true;
+            generator.start();
+        }
+    });
+    s.log.clear();
+    generator.start();
+    WaitWhileRunning(&generator);
+    QObject::disconnect(connection);
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(s.log.count(QStringLiteral("BP")), 2);
+    EXPECT_EQ(DumpPages(s.store), expected);
+    EXPECT_EQ(finished, 2);
+
+    // cancel() between turns stops at once.
+    generator.start();
+    generator.cancel();
+    EXPECT_FALSE(generator.isRunning());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 2);
+}
+
 TEST(Generator, HandlerErrorsPropagateFromRunAndFailStart)
 {
     ScriptedReport s(5);
