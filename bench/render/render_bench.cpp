@@ -29,9 +29,10 @@ QByteArray VoucherEnvelope(int rows)
         const double price = 2.5 + (i * 37 % 400) / 4.0;
         total += quantity * price;
         data += QByteArray::number(i) + '|' + QByteArray::number(quantity) + '|' +
-                QByteArray::number(price, 'f', 2) + '|' + QByteArray::number(quantity * price, 'f', 2) +
-                "|Adet|" + vesk::ToCp1254(u"Tükenmez Kalem, mavi — kutu ") + QByteArray::number(i % 50) +
-                "||" + QByteArray::number(1500101010000LL + i) + "|\r\n";
+                QByteArray::number(price, 'f', 2).replace('.', ',') + '|' +
+                QByteArray::number(quantity * price, 'f', 2) + "|Adet|" +
+                vesk::ToCp1254(u"Tükenmez Kalem, mavi — kutu ") + QByteArray::number(i % 50) + "||" +
+                QByteArray::number(1500101010000LL + i) + "|\r\n";
     }
     data += "|||" + QByteArray::number(total, 'f', 2) + "||TOPLAM|||\r\n";
     return "<SAYFA>TMY5<SAYFA><TIP>C<TIP><SABIT>" +

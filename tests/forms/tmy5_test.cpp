@@ -43,7 +43,7 @@ QStringList Row(int number, const QString &quantity, const QString &amount, cons
 {
     return {number > 0 ? QString::number(number) : QString(),
             quantity,
-            u"10.00"_s,
+            u"10,00"_s,
             amount,
             u"Adet"_s,
             name,
