@@ -214,6 +214,11 @@ void ReportGenerator::Private::endPage()
     expectRects = std::max(expectRects, page.rects.size());
     havePage = false;
     inTransition = false;
+    // Room reserved after a fuller page is given back so that a short last page stays small.
+    if (page.texts.capacity() > page.texts.size() + page.texts.size() / 4 + 8)
+        page.texts.shrink_to_fit();
+    if (page.lines.capacity() > page.lines.size() + page.lines.size() / 4 + 8)
+        page.lines.shrink_to_fit();
     store->addPage(std::move(page));
     page = Page{};
     checkAlive();

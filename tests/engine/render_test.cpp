@@ -64,6 +64,10 @@ void FillStore(PageStore &store)
     text.text = QStringLiteral("Yatay sayfa");
     text.font = store.fontIndex(plain);
     second.texts.push_back(text);
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    second.images.push_back(ImageItem{QRectF(150, 100, 20, 20), red});
+    second.bars.push_back(BarsItem{{QRectF(200, 100, 1, 20), QRectF(203, 100, 2, 20)}});
     store.addPage(std::move(second));
     store.setTitle(QStringLiteral("Deneme"));
 }
@@ -161,6 +165,18 @@ TEST(Render, ImageSizeFollowsTheResolution)
             dark = qGray(image.pixel(x, y)) < 128;
     }
     EXPECT_TRUE(dark);
+
+    // Images and bars land where their boxes say (100 dpi: 1 mm is about 3.94 pixels).
+    const QImage landscape = RenderPageImage(store, 1, 100);
+    const auto at = [&](double xMm, double yMm) {
+        return landscape.pixel(int(xMm / 25.4 * 100), int(yMm / 25.4 * 100));
+    };
+    EXPECT_EQ(at(160, 110), qRgb(255, 0, 0));
+    EXPECT_EQ(at(200.5, 110), qRgb(0, 0, 0));
+    EXPECT_EQ(at(202, 110), qRgb(255, 255, 255));
+    EXPECT_EQ(at(204, 110), qRgb(0, 0, 0));
+    EXPECT_TRUE(RenderPageImage(store, 2, 100).isNull());
+    EXPECT_TRUE(RenderPageImage(store, 0, 0).isNull());
 }
 
 TEST(Render, ArialComesOutAsAMetricCompatibleFont)
