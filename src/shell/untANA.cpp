@@ -417,6 +417,20 @@ void TfrmANA::showAsChild()
             setFixedSize(outer.size());
     }
     show();
+    if (outer.isValid()) {
+        // The stored size is the outer one; once the window manager has framed the window, the
+        // frame comes off the client area.
+        QTimer::singleShot(100, this, [this, outer] {
+            const QSize frame = frameGeometry().size() - size();
+            if ((frame.width() <= 0 && frame.height() <= 0) || isMinimized() || isMaximized())
+                return;
+            const QSize client = outer.size() - frame;
+            if (m_placement.resizable())
+                resize(client);
+            else
+                setFixedSize(client);
+        });
+    }
 }
 
 void TfrmANA::geometryRequested(const QRect &geometry)
@@ -425,13 +439,14 @@ void TfrmANA::geometryRequested(const QRect &geometry)
         m_placement.setRequested(geometry);
         return;
     }
-    // Scripts move and resize their window through one request that carries the new geometry,
-    // so a move by, a move to and a resize all arrive alike and are applied alike.
+    // Scripts move and resize their window through one request that carries the window's new
+    // outer geometry, so a move by, a move to and a resize all arrive alike and are applied alike.
     if (isMinimized() || isMaximized())
         return;
     move(geometry.topLeft());
-    if (m_placement.resizable())
-        resize(geometry.width(), geometry.height() + ChildPlacement::TitleBarHeight);
+    const QSize change = geometry.size() - frameGeometry().size();
+    if (m_placement.resizable() && !change.isNull())
+        resize(size() + change);
 }
 
 void TfrmANA::closeChild()
