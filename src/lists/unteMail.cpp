@@ -111,9 +111,11 @@ void TeMailF::uploadFinished()
         ui().message({QStringLiteral("Process stopped"), QStringLiteral("Message"),
                       int(UserInterface::Button::Ok), UserInterface::Icon::None});
     } else if (reply->error() != QNetworkReply::NoError) {
-        // A second try only when no server answered; an error status is the server's word.
+        // A second try only when no server answered; an error status is the server's word. A
+        // connection the server dropped was already sent again by the network layer itself.
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (!answered && m_tries < MaxTries) {
+        const bool resentAlready = reply->error() == QNetworkReply::RemoteHostClosedError;
+        if (!answered && !resentAlready && m_tries < MaxTries) {
             startUpload(m_url, m_body);
             return;
         }
