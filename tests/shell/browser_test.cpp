@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -211,6 +212,15 @@ TEST_F(BrowserTest, ChildWindowsTakeThePagesPlacementAndCloseWithTheMainPage)
     EXPECT_EQ(child->size(), QSize(402, 331)) << "resizable: the sizeable border adds two pixels";
     ASSERT_TRUE(QTest::qWaitFor([child] { return child->windowTitle().startsWith(u"Ek Pencere"); }, 10000));
 
+    // A print request from the child runs in the main window's wait window.
+    QStringList titles;
+    window().waitWindowForRequests().dispatcher().hooks().preview =
+        [&titles](engine::Report &report, QWidget *) { titles << report.title; };
+    child->page()->runJavaScript(QStringLiteral("yazdir('tmy5-cikis')"));
+    ASSERT_TRUE(QTest::qWaitFor([&titles] { return !titles.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !window().isPrintBusy(); }, 10000));
+    EXPECT_EQ(titles, QStringList{QStringLiteral("T.M.Y.5 - Taşınır İşlem Fişi")});
+
     // The page closes its own window; the next window takes slot 0 again.
     child->page()->runJavaScript(QStringLiteral("window.close()"));
     ASSERT_TRUE(QTest::qWaitFor([] { return window().children().open().isEmpty(); }, 10000));
@@ -253,6 +263,45 @@ TEST_F(BrowserTest, ClosingHidesUntilExitAndLeavesOnlyFromAKnownPage)
     server().clearRequests();
     window().close();
     ASSERT_TRUE(QTest::qWaitFor([] { return !window().isVisible(); }, 10000));
+    bool loggedOut = false;
+    for (const peer::PeerRequest &r : server().requests())
+        loggedOut = loggedOut || r.target == "/?&cikis=1&VESKWEBGBT=VESKWEBGBT1";
+    EXPECT_TRUE(loggedOut);
+}
+
+TEST_F(BrowserTest, DirectoryModeListsInstitutionsAndClosesForReal)
+{
+    Settings::setValue(QStringLiteral("VeskWEB"), QStringLiteral("DirectoryServer"), peerAddress());
+    TfrmANA::StartOptions options;
+    options.startMode = "BIZ";
+    options.applicationTitle = QStringLiteral("Vesk WEB - www.veskweb.com.tr");
+    TfrmANA biz(options);
+    biz.show();
+    ASSERT_TRUE(QTest::qWaitFor([&biz] { return biz.addressPanel()->isVisible(); }, 5000));
+
+    QTreeWidget *list = biz.addressPanel()->ListeRZ();
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(biz.addressPanel()->pnUst()->height(), 502);
+    EXPECT_EQ(biz.addressPanel()->pnUst()->y(),
+              biz.addressPanel()->height() / 2 - 502 / 2); // centred, halves rounded toward zero
+
+    // Enter on an entry goes to its address; the caption ends in the institution's name.
+    list->setCurrentItem(list->topLevelItem(0));
+    bool loaded = false;
+    QObject::connect(biz.page(), &QWebEnginePage::loadFinished, [&loaded] { loaded = true; });
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&loaded] { return loaded; }, 20000));
+    EXPECT_EQ(biz.addressText(), peerAddress());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&biz] { return biz.windowTitle().startsWith(u"EnvoProWEB - Ana Sayfa"); }, 5000));
+    EXPECT_TRUE(biz.windowTitle().endsWith(u"Deneme Harcama Birimi")) << biz.windowTitle().toStdString();
+
+    // In this mode a close is a real one: logout, no tray.
+    server().clearRequests();
+    biz.close();
+    ASSERT_TRUE(QTest::qWaitFor([&biz] { return !biz.isVisible(); }, 10000));
+    EXPECT_FALSE(RequestsFor(server(), "/").isEmpty());
     bool loggedOut = false;
     for (const peer::PeerRequest &r : server().requests())
         loggedOut = loggedOut || r.target == "/?&cikis=1&VESKWEBGBT=VESKWEBGBT1";

@@ -41,6 +41,15 @@ void registerDemoRoutes(Peer &peer, const QString &folder)
             return Page(pages, QStringLiteral("cikis.html"));
         return Page(pages, QStringLiteral("index.html"));
     });
+    // The vendor's directory of institutions: name, TAB, address without "http://", one a line.
+    // The demo lists itself twice, under its address and under "localhost".
+    peer.route("GET", "/program/dizin.php", [](const PeerRequest &request) {
+        const QByteArray host = request.header("Host");
+        const QByteArray port = host.mid(host.lastIndexOf(':') + 1);
+        return PeerReply::text("Deneme Harcama Birimi\t" + host +
+                                   "\r\nDeneme Birimi (localhost)\tlocalhost:" + port + "\r\n",
+                               QByteArrayLiteral("text/plain"));
+    });
     peer.route("*", "/liste.php",
                [pages](const PeerRequest &) { return Page(pages, QStringLiteral("liste.html")); });
     peer.route("*", "/pencere.php",
