@@ -49,12 +49,18 @@ struct ReportGenerator::Private
     quint64 token = 0;     // the slice scheduled for this value is the live one
     Stage stage = Stage::Begin;
     bool more = false;         // the last fetch's answer
+    bool inRow = false;        // the detail bands of the current row are being turned
+    std::size_t rowBand = 0;   // the next band to turn for the current row
+    int column = 0;            // newspaper column of the detail bands, from 0
+    double maxY = 0;           // the lowest point any column reached on this page
+    double dx = 0;             // horizontal offset of the band being placed (its column)
     bool inTransition = false; // a page is starting or ending
     bool placing = false;      // a band's elements are being placed
     bool breakPending = false; // newPage() asked for while placing
 
     int pageNumber = 0;
     bool havePage = false;
+    double columnOffset() const;
     Page page;
     double y = 0;       // where the next band starts, mm from the paper's top edge
     double bodyTop = 0; // below the page and column headers of the current page
@@ -127,6 +133,7 @@ void ReportGenerator::Private::begin()
         store->setTitle(report->title);
     pageNumber = 0;
     havePage = false;
+    inRow = false;
     inTransition = placing = breakPending = false;
     page = Page{};
 
@@ -145,16 +152,43 @@ void ReportGenerator::Private::begin()
 
 void ReportGenerator::Private::rows()
 {
+    // Resumable: with yielding on it returns after any turn that finished a page and carries on
+    // from the same place in the next call.
     const int pagesBefore = store->pageCount();
-    while (more) {
-        for (const auto &band : report->bands) {
-            if (band->kind == BandKind::Detail)
-                turnBand(*band, true);
+    const auto pageDone = [&] { return yielding && store->pageCount() > pagesBefore; };
+    for (;;) {
+        if (!inRow) {
+            if (!more)
+                break;
+            inRow = true;
+            rowBand = 0;
         }
+        while (rowBand < report->bands.size()) {
+            Band &band = *report->bands[rowBand];
+            if (band.kind != BandKind::Detail) {
+                ++rowBand;
+                continue;
+            }
+            if (band.onNeedData) {
+                bool bandRow = false;
+                band.onNeedData(bandRow);
+                if (!bandRow) {
+                    ++rowBand;
+                    continue;
+                }
+            } else {
+                ++rowBand;
+            }
+            turnBand(band, true);
+            if (pageDone())
+                return;
+        }
+        inRow = false;
         more = fetch();
-        if (yielding && store->pageCount() > pagesBefore)
+        if (pageDone())
             return;
     }
+    y = std::max(y, maxY);
     for (const auto &band : report->bands) {
         if (band->kind == BandKind::Summary)
             turnBand(*band, true);
@@ -181,6 +215,7 @@ void ReportGenerator::Private::startPage(bool forced)
     page.rects.reserve(expectRects);
     y = report->page.topMm;
     bodyTop = y;
+    column = 0;
     if (report->onStartPage)
         report->onStartPage();
     for (const auto &band : report->bands) {
@@ -195,6 +230,7 @@ void ReportGenerator::Private::startPage(bool forced)
         }
     }
     bodyTop = y;
+    maxY = y;
 }
 
 void ReportGenerator::Private::endPage()
@@ -259,6 +295,15 @@ double ReportGenerator::Private::bodyLimit() const
     return limit;
 }
 
+double ReportGenerator::Private::columnOffset() const
+{
+    const PageSetup &setup = report->page;
+    const double width =
+        (page.sizeMm.width() - setup.leftMm - setup.rightMm - (setup.columns - 1) * setup.columnSpacingMm) /
+        setup.columns;
+    return column * (width + setup.columnSpacingMm);
+}
+
 double ReportGenerator::Private::stretchedHeight(const Band &band)
 {
     double growth = 0;
@@ -286,14 +331,23 @@ void ReportGenerator::Private::turnBand(Band &band, bool checkFit)
             const bool stretch = band.kind != BandKind::PageFooter;
             const double growth = stretch ? stretchedHeight(band) : 0;
             const double height = band.heightMm + growth;
+            const bool columned = band.kind == BandKind::Detail && report->page.columns > 1;
             if (checkFit && y + height > bodyLimit() + Tolerance && y > bodyTop + Tolerance) {
-                endPage();
-                startPage(false);
+                if (columned && column + 1 < report->page.columns) {
+                    ++column;
+                    y = bodyTop;
+                } else {
+                    endPage();
+                    startPage(false);
+                }
             }
             if (band.kind == BandKind::PageFooter) {
                 placeBand(band, page.sizeMm.height() - report->page.bottomMm - band.heightMm, 0, false);
             } else {
+                dx = columned ? columnOffset() : 0;
                 placeBand(band, y, growth, stretch);
+                dx = 0;
+                maxY = std::max(maxY, y);
             }
             printed = true;
         }
@@ -335,7 +389,7 @@ void ReportGenerator::Private::placeElements(const std::vector<std::unique_ptr<E
     for (const auto &element : elements) {
         if (!element->enabled)
             continue;
-        QRectF box = element->boxMm.translated(0, top);
+        QRectF box = element->boxMm.translated(dx, top);
         // Vertical rules and boxes that run the band's full height grow with it.
         if (growth > 0 && element->boxMm.top() <= Tolerance &&
             element->boxMm.bottom() >= bandHeight - Tolerance)
@@ -350,6 +404,18 @@ void ReportGenerator::Private::placeElements(const std::vector<std::unique_ptr<E
         } else if (element->kind() == Element::Kind::Box) {
             const auto &shape = static_cast<const Box &>(*element);
             page.rects.push_back(RectItem{box, float(shape.penWidthMm), shape.filled, shape.fillRgb});
+        } else if (element->kind() == Element::Kind::Image) {
+            const auto &picture = static_cast<const Picture &>(*element);
+            if (!picture.image.isNull())
+                page.images.push_back(ImageItem{box, picture.image});
+        } else if (element->kind() == Element::Kind::Bars) {
+            const auto &bars = static_cast<const Bars &>(*element);
+            BarsItem item;
+            item.barsMm.reserve(bars.barsMm.size());
+            for (const QRectF &bar : bars.barsMm)
+                item.barsMm.push_back(bar.translated(box.topLeft()));
+            if (!item.barsMm.empty())
+                page.bars.push_back(std::move(item));
         }
     }
 }
@@ -361,7 +427,7 @@ void ReportGenerator::Private::placeLabel(const Label &label, QString value, dou
         label.onPrint(value);
     if (value.isEmpty())
         return;
-    QRectF box = label.boxMm.translated(0, top);
+    QRectF box = label.boxMm.translated(dx, top);
     if (stretch && Stretches(label)) {
         const FontMetricsMm &metrics = TextMetrics::of(label.font);
         metrics.wrap(value, label.boxMm.width(), lines);

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <cmath>
 
 namespace vesk::engine {
 
@@ -191,7 +192,7 @@ void LayoutReader::readPage(const QJsonObject &root, Report &report)
 {
     m_place = QStringLiteral("sayfa");
     const QJsonObject page = object(root, u"page");
-    checkKeys(page, {u"paper", u"orientation", u"margins"});
+    checkKeys(page, {u"paper", u"orientation", u"margins", u"columns", u"columnSpacing"});
     const QString paper = text(page, u"paper", QStringLiteral("A4"));
     bool found = false;
     for (const PaperSize &size : Papers) {
@@ -207,6 +208,14 @@ void LayoutReader::readPage(const QJsonObject &root, Report &report)
         report.page.landscape = true;
     else if (orientation != u"portrait")
         fail(QStringLiteral("bilinmeyen yön \"%1\"").arg(orientation));
+
+    const double columns = number(page, u"columns", 1);
+    if (columns < 1 || columns > 20 || columns != std::floor(columns))
+        fail(QStringLiteral("sütun sayısı 1 ile 20 arasında bir tam sayı olmalı"));
+    report.page.columns = int(columns);
+    report.page.columnSpacingMm = number(page, u"columnSpacing", 0);
+    if (report.page.columnSpacingMm < 0)
+        fail(QStringLiteral("sütun aralığı negatif olamaz"));
 
     const QJsonObject margins = object(page, u"margins");
     checkKeys(margins, {u"top", u"left", u"right", u"bottom"});
@@ -271,7 +280,8 @@ std::unique_ptr<Element> LayoutReader::readElement(const QJsonObject &object, co
         m_place += QStringLiteral(" \"%1\"").arg(name);
     claimName(name);
 
-    if (type != u"label" && type != u"pagenumber" && type != u"hline" && type != u"vline" && type != u"box")
+    if (type != u"label" && type != u"pagenumber" && type != u"hline" && type != u"vline" && type != u"box" &&
+        type != u"image")
         fail(QStringLiteral("bilinmeyen öğe türü \"%1\"").arg(type));
     std::unique_ptr<Element> element;
     const double x = number(object, u"x");
@@ -301,6 +311,14 @@ std::unique_ptr<Element> LayoutReader::readElement(const QJsonObject &object, co
         rule->boxMm =
             horizontal ? QRectF(x, y, number(object, u"w"), 0) : QRectF(x, y, 0, number(object, u"h"));
         element = std::move(rule);
+    } else if (type == u"image") {
+        checkKeys(object, {u"type", u"name", u"x", u"y", u"w", u"h", u"file", u"enabled"});
+        auto picture = std::make_unique<Picture>();
+        picture->boxMm = QRectF(x, y, number(object, u"w"), number(object, u"h"));
+        const QString file = text(object, u"file");
+        if (!file.isEmpty() && !picture->image.load(file))
+            fail(QStringLiteral("resim okunamadı: \"%1\"").arg(file));
+        element = std::move(picture);
     } else {
         checkKeys(object, {u"type", u"name", u"x", u"y", u"w", u"h", u"pen", u"fill", u"enabled"});
         auto box = std::make_unique<Box>();

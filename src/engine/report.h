@@ -18,7 +18,7 @@ enum class BandKind { PageHeader, ColumnHeader, Detail, Summary, PageFooter };
 class Element
 {
 public:
-    enum class Kind { Label, Rule, Box, PageNumber };
+    enum class Kind { Label, Rule, Box, PageNumber, Image, Bars };
     virtual ~Element() = default;
     virtual Kind kind() const = 0;
 
@@ -72,6 +72,22 @@ public:
     QString prefix;
 };
 
+// A picture scaled into its box.
+class Picture : public Element
+{
+public:
+    Kind kind() const override { return Kind::Image; }
+    QImage image;
+};
+
+// Filled black rectangles (a barcode's bars), in millimetres from the element's top-left corner.
+class Bars : public Element
+{
+public:
+    Kind kind() const override { return Kind::Bars; }
+    std::vector<QRectF> barsMm;
+};
+
 class Band
 {
 public:
@@ -85,6 +101,9 @@ public:
     std::function<void(bool &printBand)> beforePrint;
     // After every turn of the band, also when it is disabled.
     std::function<void(bool bandPrinted)> afterPrint;
+    // A detail band with rows of its own: after each row of the report it asks for its rows and
+    // prints once per row it is given. Without it the band prints once per row of the report.
+    std::function<void(bool &moreData)> onNeedData;
 };
 
 struct PageSetup
@@ -92,6 +111,11 @@ struct PageSetup
     QSizeF paperMm{210, 297}; // A4 portrait; landscape swaps
     double topMm = 10, leftMm = 10, rightMm = 10, bottomMm = 10;
     bool landscape = false;
+    // Detail bands in newspaper columns: down the first column, then the next. A column is as wide
+    // as the space between the margins allows; column c draws its elements c x (width + spacing)
+    // to the right of where they stand.
+    int columns = 1;
+    double columnSpacingMm = 0;
     QSizeF sizeMm() const { return landscape ? paperMm.transposed() : paperMm; }
 };
 
@@ -127,9 +151,9 @@ public:
     Band *bandOfKind(BandKind kind);
 
     // Operations for handlers while a generation runs.
-    void newPage();                     // forced page break, at once
-    void setProgress(int percent);      // shown while pages are made
-    int pageNumber() const;             // current page, from 1; 0 before page 1
+    void newPage();                // forced page break, at once
+    void setProgress(int percent); // shown while pages are made
+    int pageNumber() const;        // current page, from 1; 0 before page 1
 
 private:
     friend class ReportGenerator;

@@ -146,6 +146,20 @@ const TextItem *FindText(const PageStore &store, int page, const QString &text)
     return nullptr;
 }
 
+// Runs the event loop until the generator stops or a generous limit passes.
+void WaitWhileRunning(const ReportGenerator *generator, const bool *gone = nullptr)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if ((gone && *gone) || !generator->isRunning())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 TEST(Generator, PlacesBandsDownThePageAndTheFooterAtTheBottom)
 {
     ScriptedReport s(2);
@@ -286,6 +300,69 @@ TEST(Generator, AutoStretchedRowBelowMovesDown)
     EXPECT_DOUBLE_EQ(second->boxMm.top(), 15 + 10 + first->boxMm.height() - 5);
 }
 
+TEST(Generator, DetailBandWithRowsOfItsOwn)
+{
+    // One fetch answers both the report and its detail band: the report reads row 1, the band
+    // then reads rows 2 and 3 before printing, and the report's next question finds no rows.
+    ScriptedReport s(3);
+    s.detail->onNeedData = s.report.onNeedData;
+    ReportGenerator generator(s.report, s.store);
+    generator.run();
+    EXPECT_EQ(s.joinedLog(),
+              QStringLiteral("BP N:r1 S1 PH CH N:r2 L:r2 D N:r3 L:r3 D N:end N:end SUM F PL1 E1"));
+
+    // The same pages when made in turns from the event loop.
+    const QString expected = DumpPages(s.store);
+    s.log.clear();
+    generator.start();
+    WaitWhileRunning(&generator);
+    EXPECT_EQ(DumpPages(s.store), expected);
+}
+
+TEST(Generator, DetailBandsInNewspaperColumns)
+{
+    // Two 42.5 mm columns 5 mm apart: three rows fill the first column, the next three the
+    // second, then a new page.
+    ScriptedReport s(7);
+    s.report.page.columns = 2;
+    s.report.page.columnSpacingMm = 5;
+    ReportGenerator(s.report, s.store).run();
+    ASSERT_EQ(s.store.pageCount(), 2);
+    const QRectF r1 = FindText(s.store, 0, QStringLiteral("r1"))->boxMm;
+    const QRectF r4 = FindText(s.store, 0, QStringLiteral("r4"))->boxMm;
+    const QRectF r6 = FindText(s.store, 0, QStringLiteral("r6"))->boxMm;
+    EXPECT_EQ(r1, QRectF(10, 15, 30, 5));
+    EXPECT_EQ(r4, QRectF(10 + 42.5 + 5, 15, 30, 5));
+    EXPECT_EQ(r6, QRectF(10 + 42.5 + 5, 35, 30, 5));
+    EXPECT_EQ(FindText(s.store, 1, QStringLiteral("r7"))->boxMm, QRectF(10, 15, 30, 5));
+    // Headers, footer and summary keep the full width.
+    EXPECT_EQ(FindText(s.store, 1, QStringLiteral("Toplam"))->boxMm, QRectF(10, 25, 30, 5));
+    EXPECT_EQ(FindText(s.store, 0, QStringLiteral("Ara"))->boxMm, QRectF(10, 50, 30, 5));
+}
+
+TEST(Generator, PicturesAndBarsArePlacedWithTheirBand)
+{
+    ScriptedReport s(2);
+    auto picture = std::make_unique<Picture>();
+    picture->boxMm = QRectF(50, 1, 10, 8);
+    picture->image = QImage(2, 2, QImage::Format_RGB32);
+    s.detail->elements.push_back(std::move(picture));
+    auto bars = std::make_unique<Bars>();
+    bars->boxMm = QRectF(70, 2, 20, 6);
+    bars->barsMm = {QRectF(0, 0, 0.5, 6), QRectF(1, 0, 1, 6)};
+    s.detail->elements.push_back(std::move(bars));
+    auto empty = std::make_unique<Picture>();
+    empty->boxMm = QRectF(5, 5, 5, 5);
+    s.report.pageElements.push_back(std::move(empty));
+    ReportGenerator(s.report, s.store).run();
+
+    const Page &page = s.store.page(0);
+    ASSERT_EQ(page.images.size(), 2u) << "a picture without an image draws nothing";
+    EXPECT_EQ(page.images[1].boxMm, QRectF(50, 26, 10, 8));
+    ASSERT_EQ(page.bars.size(), 2u);
+    EXPECT_EQ(page.bars[1].barsMm, std::vector<QRectF>({QRectF(70, 27, 0.5, 6), QRectF(71, 27, 1, 6)}));
+}
+
 TEST(Generator, SecondGenerationGivesTheSamePages)
 {
     ScriptedReport s(7);
@@ -301,20 +378,6 @@ TEST(Generator, SecondGenerationGivesTheSamePages)
     generator.run();
     EXPECT_EQ(DumpPages(s.store), first);
     EXPECT_EQ(s.joinedLog(), firstLog);
-}
-
-// Runs the event loop until the generator stops or a generous limit passes.
-void WaitWhileRunning(const ReportGenerator *generator, const bool *gone = nullptr)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if ((gone && *gone) || !generator->isRunning())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 TEST(Generator, StartMakesTheSamePagesAsRunAndReportsEachPage)

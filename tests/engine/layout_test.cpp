@@ -9,7 +9,8 @@ namespace {
 
 const char *const SampleLayout = R"({
   "report": "QRSample", "title": "Örnek",
-  "page": {"paper": "A4", "orientation": "landscape", "margins": {"top": 10, "left": 12, "right": 10, "bottom": 94}},
+  "page": {"paper": "A4", "orientation": "landscape", "margins": {"top": 10, "left": 12, "right": 10, "bottom": 94},
+           "columns": 3, "columnSpacing": 2.5},
   "font": {"family": "Arial", "size": 9},
   "printIfEmpty": true,
   "bands": [
@@ -27,7 +28,8 @@ const char *const SampleLayout = R"({
   "page-elements": [
     {"type": "pagenumber", "name": "QRSysData1", "x": 90, "y": 16.9, "w": 30, "h": 4, "prefix": "Sayfa:  ", "align": "center"},
     {"type": "box", "x": 10, "y": 204.5, "w": 190, "h": 79.9, "fill": "#E0E0E0", "pen": 0},
-    {"type": "label", "name": "Vertical", "x": 5, "y": 100, "w": 4, "h": 40, "caption": "Yan", "rotate": 90}
+    {"type": "label", "name": "Vertical", "x": 5, "y": 100, "w": 4, "h": 40, "caption": "Yan", "rotate": 90},
+    {"type": "image", "name": "Logo", "x": 10, "y": 10, "w": 20, "h": 20}
   ]
 })";
 
@@ -77,6 +79,9 @@ TEST(Layout, ReadsEveryPartOfALayout)
     EXPECT_EQ(box.fillRgb, 0xE0E0E0u);
     EXPECT_EQ(box.penWidthMm, 0);
     EXPECT_EQ(report->label(QStringLiteral("Vertical")).rotation, 90);
+    EXPECT_EQ(report->element(QStringLiteral("Logo")).kind(), Element::Kind::Image);
+    EXPECT_EQ(report->page.columns, 3);
+    EXPECT_EQ(report->page.columnSpacingMm, 2.5);
 }
 
 TEST(Layout, LookupsOfMissingNamesNameTheReportAndTheElement)
@@ -163,6 +168,10 @@ const BadLayout BadLayouts[] = {
      R"({"report": "R", "page-elements": [{"type": "box", "x": 1, "y": 2, "w": 3, "h": 4, "fill": "grey"}]})",
      {QStringLiteral("1. öğe"), QStringLiteral("\"grey\"")}},
     {"unknown paper", R"({"report": "R", "page": {"paper": "B5"}})", {QStringLiteral("\"B5\"")}},
+    {"fractional columns", R"({"report": "R", "page": {"columns": 1.5}})", {QStringLiteral("sütun")}},
+    {"missing picture",
+     R"({"report": "R", "page-elements": [{"type": "image", "name": "Logo", "x": 1, "y": 2, "w": 3, "h": 4, "file": ":/yok.png"}]})",
+     {QStringLiteral("\"Logo\""), QStringLiteral(":/yok.png")}},
     {"margins larger than the page",
      R"({"report": "R", "page": {"margins": {"top": 200, "bottom": 100}}})",
      {QStringLiteral("sayfa")}},
