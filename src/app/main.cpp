@@ -5,6 +5,7 @@
 #include "text/version.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QThread>
 
 namespace {
@@ -27,6 +28,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("VeskWEB"));
     QCoreApplication::setApplicationName(QStringLiteral("VeskWEB"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(vesk::VersionText()));
+    // Whatever the machine's regional settings, numbers and dates shown by Qt's own widgets use
+    // "," for decimals, "." between thousands and day.month.year, as the program's own texts do.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     const QByteArray versionText = vesk::VersionText();
     const QByteArray lockName = vesk::InstanceMutexName();
