@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -291,7 +292,8 @@ TQRStandardPreview::TQRStandardPreview(engine::PageStore &store, engine::Report 
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_view);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({193, 800});
+    // 193 pixels, or what the two tab titles need in the user's font.
+    splitter->setSizes({std::max(193, m_tabs->tabBar()->sizeHint().width() + 6), 800});
     layout->addWidget(splitter, 1);
 
     auto *status = new QStatusBar(this);
@@ -317,8 +319,10 @@ TQRStandardPreview::TQRStandardPreview(engine::PageStore &store, engine::Report 
     connect(&store, &engine::PageStore::pageAdded, this, &TQRStandardPreview::QRPreviewPageAvailable);
     connect(&store, &engine::PageStore::cleared, this, &TQRStandardPreview::storeCleared);
     connect(&store, &engine::PageStore::finished, this, &TQRStandardPreview::updateEnabled);
-    if (store.pageCount() > 0)
+    if (store.pageCount() > 0) {
         updatePageIndicator();
+        m_thumbs->selectRowQuietly(0);
+    }
     updateEnabled();
 
     // Keys reach the window before any of its controls.
@@ -808,6 +812,8 @@ void TQRStandardPreview::QRPreviewPageAvailable(int pageCount)
     }
     updatePageIndicator();
     m_thumbs->setPageCount(pageCount);
+    if (pageCount == 1)
+        m_thumbs->selectRowQuietly(0);
 }
 
 void TQRStandardPreview::QRPreviewProgressUpdate(int percent)

@@ -443,3 +443,28 @@ TEST_F(PreviewWindowTest, AReportThatFailsOnItsDataClosesThePreviewWithAMessage)
     EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Hata"));
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Rapor hazırlanamadı:\r\"12a\" bir sayı değil."));
 }
+
+TEST_F(PreviewWindowTest, GrabbedWindowShowsThePageOnItsBackground)
+{
+    auto window = open(store);
+    window->showNormal();
+    window->resize(1000, 700);
+    window->ZoomToFitClick();
+    QApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    image.save(QStringLiteral(VESK_BINARY_DIR "/preview-grab.png"));
+    // The page (white) sits on the grey desk of the page area, with dark text on it.
+    const QWidget *view = window->pageView()->viewport();
+    const QRect area(view->mapTo(window.get(), QPoint(0, 0)), view->size());
+    EXPECT_EQ(image.pixelColor(area.topLeft() + QPoint(3, 3)), QColor(0x80, 0x80, 0x80));
+    int dark = 0, white = 0;
+    for (int y = area.top(); y < area.center().y(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            dark += grey < 100;
+            white += grey > 250;
+        }
+    }
+    EXPECT_GT(white, 10000);
+    EXPECT_GT(dark, 50);
+}
