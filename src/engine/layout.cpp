@@ -225,7 +225,9 @@ void LayoutReader::readPage(const QJsonObject &root, Report &report)
     report.page.bottomMm = number(margins, u"bottom", report.page.bottomMm);
     const QSizeF size = report.page.sizeMm();
     if (report.page.topMm < 0 || report.page.bottomMm < 0 || report.page.leftMm < 0 ||
-        report.page.rightMm < 0 || report.page.topMm + report.page.bottomMm >= size.height())
+        report.page.rightMm < 0 || report.page.topMm + report.page.bottomMm >= size.height() ||
+        report.page.leftMm + report.page.rightMm + (report.page.columns - 1) * report.page.columnSpacingMm >=
+            size.width())
         fail(QStringLiteral("kenar boşlukları sayfaya sığmıyor"));
     m_place.clear();
 }
