@@ -5,6 +5,7 @@
 
 #include "engine/generator.h"
 #include "engine/pagestore.h"
+#include "engine/prepared.h"
 #include "forms/framework/reportform.h"
 #include "report/dispatchtable.h"
 #include "report/fetchtext.h"
@@ -39,6 +40,7 @@ const char16_t *const UsageText =
     u"  veskweb-render ZARF -o ÇIKTI.pdf\n"
     u"  veskweb-render ZARF -o sayfa-%d.png [--dpi N]\n"
     u"  veskweb-render ZARF -o ÇIKTI.htm|.xls|.doc|.csv|.qrp\n"
+    u"  veskweb-render RAPOR.qrp -o ÇIKTI.pdf|.png|.htm|.xls|.doc|.csv\n"
     u"  veskweb-render --address ADRES --request İSTEK -o ÇIKTI.pdf\n"
     u"\n"
     u"ZARF sunucunun gönderdiği rapor zarfıdır (<DATA>, <SAYFA>, <SABIT>, <TIP> bölümleri, 1254\n"
@@ -128,8 +130,29 @@ std::optional<QByteArray> ReadEnvelope(const Options &options)
     return report::FetchText(address, false);
 }
 
+// A prepared report (.qrp) in place of an envelope: its pages are written out as they stand.
+int RenderPrepared(const Options &options)
+{
+    engine::PageStore store;
+    try {
+        engine::LoadPreparedReport(store, options.envelopePath);
+    } catch (const VeskError &error) {
+        render::PrintError(error.message());
+        return InputFailed;
+    }
+    try {
+        render::WriteOutput(store, options.output, options.dpi);
+    } catch (const VeskError &error) {
+        render::PrintError(error.message());
+        return OutputFailed;
+    }
+    return Done;
+}
+
 int Render(const Options &options)
 {
+    if (options.envelopePath.endsWith(u".qrp"_s, Qt::CaseInsensitive))
+        return RenderPrepared(options);
     const std::optional<QByteArray> reply = ReadEnvelope(options);
     if (!reply)
         return InputFailed;
