@@ -109,7 +109,7 @@ QByteArray xf(quint16 fontIndex, quint16 formatIndex, bool style)
         .u8(0x20)                     // bottom aligned
         .u8(0)
         .u8(0)
-        .u8(style ? 0 : 0xF8) // cell XF: its own format, font, alignment, border, pattern
+        .u8(style ? 0 : 0xFC) // cell XF: its own format, font, alignment, border, pattern, protection
         .u32(0)
         .u32(0)
         .u16(0x20C0)
