@@ -520,8 +520,18 @@ void TQRStandardPreview::goToPage(int n)
         m_thumbs->selectRowQuietly(n - 1);
 }
 
+void TQRStandardPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The window reaches its maximised size only after it is shown: the opening zoom mode follows
+    // it until the user chooses a zoom. A zoom the user chose stays at its percentage.
+    if (m_zoomApplied && !m_userZoomed)
+        applyZoomMode();
+}
+
 void TQRStandardPreview::ZoomToFitClick()
 {
+    m_userZoomed = true;
     QCoreApplication::processEvents();
     m_zoomMode = ZoomMode::FitPage;
     m_buttons.value(QStringLiteral("ZoomFit"))->setChecked(true);
@@ -530,6 +540,7 @@ void TQRStandardPreview::ZoomToFitClick()
 
 void TQRStandardPreview::ZoomToWidthClick()
 {
+    m_userZoomed = true;
     QCoreApplication::processEvents();
     m_zoomMode = ZoomMode::FitWidth;
     m_buttons.value(QStringLiteral("ZoomToWidth"))->setChecked(true);
@@ -538,6 +549,7 @@ void TQRStandardPreview::ZoomToWidthClick()
 
 void TQRStandardPreview::ZoomTo100Click()
 {
+    m_userZoomed = true;
     m_zoomMode = ZoomMode::Percent;
     m_buttons.value(QStringLiteral("Zoom100"))->setChecked(true);
     m_view->setZoom(100);

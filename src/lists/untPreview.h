@@ -86,6 +86,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildToolbar(QToolBar *toolbar);
@@ -116,6 +117,7 @@ private:
     enum class ZoomMode { FitPage, FitWidth, Percent };
     ZoomMode m_zoomMode = ZoomMode::FitWidth;
     bool m_zoomApplied = false;
+    bool m_userZoomed = false;
 
     std::function<std::unique_ptr<QPrinter>()> m_printerFactory;
     std::function<bool(QPrinter &, int)> m_printDialog;

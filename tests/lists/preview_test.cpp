@@ -140,6 +140,24 @@ TEST_F(PreviewWindowTest, OpensWithItsTitleHintsAndOneZoomButtonDown)
     EXPECT_FALSE(window->searchResults()->isEnabled());
 }
 
+TEST_F(PreviewWindowTest, OpeningFitFollowsTheWindowUntilTheUserChoosesAZoom)
+{
+    RowsReport rows(3);
+    auto window = open(store, &rows.report);
+    window->showNormal();
+    window->resize(800, 600);
+    QApplication::processEvents();
+    const int narrow = window->pageView()->zoom();
+    window->resize(1400, 600); // the window manager maximises after showing
+    QApplication::processEvents();
+    const int wide = window->pageView()->zoom();
+    EXPECT_GT(wide, narrow);
+    window->ZoomTo100Click();
+    window->resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(window->pageView()->zoom(), 100);
+}
+
 TEST_F(PreviewWindowTest, NavigationKeysReachTheWindowBeforeAnyControl)
 {
     auto window = open(store);
