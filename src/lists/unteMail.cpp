@@ -41,8 +41,11 @@ TeMailF::TeMailF(QWidget *parent)
 
 TeMailF::~TeMailF()
 {
-    if (m_reply)
+    // No messages and no second try from a window that is going away.
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+    }
 }
 
 void TeMailF::SendMail(const QByteArray &senderAddress, const QByteArray &senderName,
