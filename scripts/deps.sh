@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-webengine-dev libqt6opengl6-dev
     libzint-dev zlib1g-dev libgsf-1-dev libsane-dev
     libgtest-dev libbenchmark-dev
-    fonts-liberation xvfb xauth poppler-utils python3 python3-xlrd
+    fonts-liberation xvfb xauth poppler-utils python3 python3-xlrd unrtf
 )
 missing=()
 for p in "${packages[@]}"; do
