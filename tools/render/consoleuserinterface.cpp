@@ -6,7 +6,10 @@ namespace vesk::render {
 
 void PrintError(const QString &text)
 {
-    const QByteArray line = text.toUtf8() + '\n';
+    // Messages meant for a message box break lines with a lone CR, which a console would overprint.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QByteArray line = lines.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
 }
