@@ -18,8 +18,8 @@ public:
     static bool usable();
 
     // Program settings with documented defaults (group "VeskWEB").
-    static int fetchTimeoutMs();        // "FetchTimeoutMs", 60000
-    static qint64 inflateLimitBytes();  // "InflateLimitBytes", 512 MiB
+    static int fetchTimeoutMs();       // "FetchTimeoutMs", 60000
+    static qint64 inflateLimitBytes(); // "InflateLimitBytes", 512 MiB
 
     static void setSettingsFile(const QString &iniPath); // empty restores the default store
 };
