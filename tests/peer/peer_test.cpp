@@ -167,3 +167,16 @@ TEST_F(PeerTest, KeepsTheConnectionForSeveralRequests)
     EXPECT_EQ(answer.count("HTTP/1.1 200 OK"), 2);
     EXPECT_EQ(m_peer.requests().size(), 2);
 }
+
+// A body announced larger than anything that can arrive is waited for, never taken from bytes
+// that are not there.
+TEST_F(PeerTest, AnnouncedBodyLengthNearTheLimitIsWaitedFor)
+{
+    m_peer.reply("POST", "/a", PeerReply::text("bir"));
+    const QByteArray answer = exchange(m_peer.port(),
+                                       "POST /a HTTP/1.1\r\nHost: x\r\n"
+                                       "Content-Length: 9223372036854775807\r\n\r\nabc",
+                                       300);
+    EXPECT_EQ(answer, QByteArray());
+    EXPECT_TRUE(m_peer.requests().isEmpty());
+}

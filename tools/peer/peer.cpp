@@ -154,7 +154,8 @@ private:
             answerAndClose(PeerReply::error(400));
             return false;
         }
-        if (m_buffer.size() < headerEnd + 4 + length)
+        // Compared as what is left after the header, so a huge announced length cannot overflow.
+        if (length > m_buffer.size() - (headerEnd + 4))
             return false;
         request.body = m_buffer.mid(headerEnd + 4, length);
         m_buffer.remove(0, headerEnd + 4 + length);
