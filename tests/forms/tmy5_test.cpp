@@ -1,6 +1,7 @@
 #include "formtesting.h"
 
 #include "engine/render.h"
+#include "engine/textmetrics.h"
 #include "forms/framework/formats.h"
 #include "forms/tmy/untTMY05.h"
 #include "text/errors.h"
@@ -239,6 +240,33 @@ TEST_F(Tmy5Test, ItemCountIsTheLastSequenceNumber)
              1);
     ASSERT_TRUE(sentence(0));
     EXPECT_EQ(sentence(0)->text, u"Yukarıda gösterilen beş kalem, toplam altı taşınırın"_s);
+}
+
+TEST_F(Tmy5Test, LongClosingSentencePrintsWhole)
+{
+    // Large counts written out in words fill three lines of the sentence box; none of its words may
+    // be cut off at the box's foot, and the box must stay clear of the record line below it.
+    std::vector<QStringList> rows = NumberedRows(30);
+    rows[20] = Row(788, u"88777.88"_s, u"96.75"_s);
+    for (int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        generate(rows, tag);
+        ASSERT_GE(pages(), 2);
+        const engine::TextItem *item = sentence(0);
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(item->text.endsWith(u" devamı sonraki sayfadadır."_s)) << item->text.toStdString();
+        const engine::FontMetricsMm &metrics = engine::TextMetrics::of(store().font(item->font));
+        std::vector<engine::TextLine> lines;
+        metrics.wrap(item->text, item->boxMm.width(), lines);
+        // A wrapped text shows the lines that lie at least half inside its box.
+        const double needed = (double(lines.size()) - 0.5) * metrics.lineHeightMm();
+        EXPECT_LE(needed, item->boxMm.height() + 1e-6) << lines.size() << " lines";
+        const engine::TextItem *record =
+            Find(store(), 0, tag == 1 ? u"GİRİŞ KAYDI YAPILMIŞTIR."_s : u"ÇIKIŞ KAYDI YAPILMIŞTIR."_s);
+        ASSERT_TRUE(record);
+        EXPECT_LE(item->boxMm.top() + double(lines.size()) * metrics.lineHeightMm(),
+                  record->boxMm.top() + 1e-6);
+    }
 }
 
 TEST_F(Tmy5Test, RegistryNumberRuleForItem150)
