@@ -187,3 +187,16 @@ TEST_F(FetchTextTest, TimersRunWhileTheFetchWaits)
     EXPECT_EQ(fetch("/p@delay=300/rapor1"), fixtureBytes("rapor1.txt"));
     EXPECT_GE(ticks, 3);
 }
+
+// Every fetch goes through the one shared client, so a session cookie set by the server on one
+// request goes with the next.
+TEST_F(FetchTextTest, CookiesSetOnOneFetchGoWithTheNext)
+{
+    PeerReply login = PeerReply::text("giris");
+    login.headers.append({QByteArrayLiteral("Set-Cookie"), QByteArrayLiteral("PHPSESSID=k42; Path=/")});
+    m_peer.reply("GET", "/giris.php", login);
+    EXPECT_EQ(fetch("/giris.php"), QByteArrayLiteral("giris"));
+    EXPECT_EQ(fetch("/prapor1"), fixtureBytes("rapor1.txt"));
+    ASSERT_EQ(m_peer.requests().size(), 2);
+    EXPECT_EQ(m_peer.requests()[1].header("Cookie"), QByteArrayLiteral("PHPSESSID=k42"));
+}
