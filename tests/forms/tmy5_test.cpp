@@ -269,6 +269,55 @@ TEST_F(Tmy5Test, LongClosingSentencePrintsWhole)
     }
 }
 
+// Where a text shows ink on paper: a wrapped one within its box's width on the lines that show, an
+// unwrapped one as wide as it measures, placed by its alignment.
+QRectF Inked(const engine::PageStore &store, const engine::TextItem &item)
+{
+    const engine::FontMetricsMm &metrics = engine::TextMetrics::of(store.font(item.font));
+    std::vector<engine::TextLine> lines;
+    if (item.wordWrap) {
+        metrics.wrap(item.text, item.boxMm.width(), lines);
+        std::size_t shown = 1;
+        while (shown < lines.size() &&
+               (double(shown) + 0.5) * metrics.lineHeightMm() <= item.boxMm.height() + 1e-6)
+            ++shown;
+        return {item.boxMm.left(), item.boxMm.top(), item.boxMm.width(),
+                double(shown) * metrics.lineHeightMm()};
+    }
+    const double width = metrics.widthMm(item.text);
+    double left = item.boxMm.left();
+    if (item.align == engine::Alignment::Right)
+        left = item.boxMm.right() - width;
+    else if (item.align == engine::Alignment::Center)
+        left = item.boxMm.center().x() - width / 2;
+    return {left, item.boxMm.top(), width, metrics.lineHeightMm()};
+}
+
+TEST_F(Tmy5Test, LongHeaderValuesStayInTheirCells)
+{
+    // Names longer than their cell are cut at the cell's edge instead of running over the next
+    // caption and the code printed there.
+    std::map<int, QString> header = Header;
+    const QString longName =
+        u"Ankara İl Millî Eğitim Müdürlüğü Destek Hizmetleri Şube Müdürlüğü Taşınır Birimi"_s;
+    for (int field : {1, 2, 3, 4, 5, 6, 14, 16, 18, 20, 23, 24, 26, 28, 30})
+        header[field] = longName;
+    for (int field : {15, 17, 19, 21, 25, 27, 29})
+        header[field] = u"06.01.00.12"_s;
+    for (int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        generate({Row(1, u"1"_s, u"1.00"_s)}, tag, header);
+        const std::vector<engine::TextItem> &texts = store().page(0).texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const QRectF overlap = Inked(store(), texts[i]).intersected(Inked(store(), texts[j]));
+                EXPECT_TRUE(overlap.width() < 0.05 || overlap.height() < 0.05)
+                    << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Tmy5Test, RegistryNumberRuleForItem150)
 {
     generate({Row(1, u"1"_s, u"1.00"_s, u"150"_s, u"S1"_s), Row(2, u"1"_s, u"1.00"_s, u"1500"_s, u"S2"_s),
