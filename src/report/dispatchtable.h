@@ -6,8 +6,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vesk::forms {
