@@ -392,6 +392,8 @@ QWebEnginePage *TfrmANA::openChildWindow()
     const std::optional<int> slot = m_children.nextSlot();
     if (!slot)
         return nullptr; // every slot used since the list was last empty: the page gets no window
+    // The engine reports a page's requested position and size but not whether the page asked for a
+    // fixed size, so page windows keep the default: resizable, with a sizeable border.
     auto *child = new TfrmANA(this, *slot);
     delete m_children.add(*slot, child);
     // The page's placement requests arrive with the new page; the window shows once they are in.
@@ -454,7 +456,8 @@ void TfrmANA::closeChild()
     if (m_main)
         m_main->m_children.remove(m_ownIndex);
     hide();
-    // The page stops; the window is freed when its slot is used again or the program ends.
+    // The page stops (the old control sent its page a script that closed it; hiding does the same
+    // here); the window is freed when its slot is used again or the program ends.
     m_page->triggerAction(QWebEnginePage::Stop);
     m_page->setUrl(QUrl(QStringLiteral("about:blank")));
 }
