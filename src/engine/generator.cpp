@@ -82,7 +82,7 @@ struct ReportGenerator::Private
     void forcePageBreak();
     void setProgress(int percent);
 
-    double bodyLimit() const;
+    double bodyLimit(bool footersFinal) const;
     double stretchedHeight(const Band &band);
     void turnBand(Band &band, bool checkFit);
     void placeBand(const Band &band, double top, double designGrowth, bool stretch);
@@ -283,13 +283,15 @@ void ReportGenerator::Private::setProgress(int percent)
     checkAlive();
 }
 
-double ReportGenerator::Private::bodyLimit() const
+double ReportGenerator::Private::bodyLimit(bool footersFinal) const
 {
     // The page footer's height is kept free whether or not the footer is enabled at this moment:
-    // a footer switched on by a later fetch must never land on rows already printed.
+    // a footer switched on by a later fetch must never land on rows already printed. Once the rows
+    // have run out no fetch is left to switch it on, so the summary may use a disabled footer's room
+    // instead of opening a page of its own.
     double limit = page.sizeMm.height() - report->page.bottomMm;
     for (const auto &band : report->bands) {
-        if (band->kind == BandKind::PageFooter)
+        if (band->kind == BandKind::PageFooter && (band->enabled || !footersFinal))
             limit -= band->heightMm;
     }
     return limit;
@@ -332,7 +334,8 @@ void ReportGenerator::Private::turnBand(Band &band, bool checkFit)
             const double growth = stretch ? stretchedHeight(band) : 0;
             const double height = band.heightMm + growth;
             const bool columned = band.kind == BandKind::Detail && report->page.columns > 1;
-            if (checkFit && y + height > bodyLimit() + Tolerance && y > bodyTop + Tolerance) {
+            if (checkFit && y + height > bodyLimit(band.kind == BandKind::Summary) + Tolerance &&
+                y > bodyTop + Tolerance) {
                 if (columned && column + 1 < report->page.columns) {
                     ++column;
                     y = bodyTop;

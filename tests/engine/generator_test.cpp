@@ -105,6 +105,13 @@ const EventCase EventCases[] = {
      u"BP N:r1 S1 PH CH D:off N:r2 D:off N:end SUM F PL1 E1", 1},
     {"summary that does not fit goes to a new page", 3, [](ScriptedReport &s) { s.summary->heightMm = 6; },
      u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:end F PL1 E1 S2 PH CH SUM F PL2 E2", 2},
+    // After the last row nothing can switch a disabled footer on any more: its room is free.
+    {"summary uses the room of a footer that is off at the end", 3,
+     [](ScriptedReport &s) {
+         s.summary->heightMm = 6;
+         s.footer->enabled = false;
+     },
+     u"BP N:r1 S1 PH CH L:r1 D N:r2 L:r2 D N:r3 L:r3 D N:end SUM F:off PL1 E1", 1},
     {"no rows and PrintIfEmpty off: no page at all", 0, NoSetup, u"BP N:end", 0},
     {"no rows and PrintIfEmpty on: one page", 0, [](ScriptedReport &s) { s.report.printIfEmpty = true; },
      u"BP N:end S1 PH CH SUM F PL1 E1", 1},

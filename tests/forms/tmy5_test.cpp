@@ -203,6 +203,18 @@ TEST_F(Tmy5Test, ThreePagesCarryTheSameAmountAcrossEachBreak)
     }
 }
 
+TEST_F(Tmy5Test, RowsThatFillThePageExactlyMakeOnePage)
+{
+    // 21 rows fill the row area to the subtotal line; the closing rule must not open a second,
+    // empty voucher page.
+    generate(NumberedRows(21), 2);
+    ASSERT_EQ(pages(), 1);
+    EXPECT_EQ(Column(store(), 0, SiraFrom, KodFrom).size(), 21);
+    EXPECT_FALSE(strings(0).contains(u"Ara Yekûn"_s));
+    ASSERT_TRUE(sentence(0));
+    EXPECT_TRUE(sentence(0)->text.endsWith(u" taşınırın"_s));
+}
+
 TEST_F(Tmy5Test, GeneratingAgainGivesTheSamePages)
 {
     generate(NumberedRows(30), 2);
