@@ -195,6 +195,27 @@ TEST_F(BrowserTest, APrintTitleFetchesTheVoucherAndASecondRequestMeanwhileIsDrop
     EXPECT_TRUE(s_ui->messages.isEmpty()) << s_ui->messageTexts().join(u'|').toStdString();
 }
 
+TEST_F(BrowserTest, ANewAddressTitleReplacesTheCurrentAddress)
+{
+    openStartPage();
+    const QString old = peerAddress();
+    const QString changed = QStringLiteral("http://localhost:") + QString::number(server().port());
+    ASSERT_TRUE(window().addressBook().entries().contains(old));
+
+    ASSERT_TRUE(loadAndWait([] { runScript(QStringLiteral("adresDegistir()")); }));
+    EXPECT_EQ(window().addressText(), changed);
+    EXPECT_FALSE(window().addressBook().entries().contains(old)) << "the old address leaves the book";
+    EXPECT_TRUE(window().addressBook().entries().contains(changed));
+    EXPECT_EQ(Settings::value(QStringLiteral("VeskWEB"), QStringLiteral("Varsayilan")).toString(), changed);
+    const QList<peer::PeerRequest> starts = RequestsFor(server(), "/");
+    ASSERT_FALSE(starts.isEmpty());
+    EXPECT_EQ(starts.last().header("Host"), "localhost:" + QByteArray::number(server().port()));
+
+    // Back to the address the other cases use.
+    window().setAddressText(old);
+    ASSERT_TRUE(loadAndWait([] { window().go(); }));
+}
+
 TEST_F(BrowserTest, ChildWindowsTakeThePagesPlacementAndCloseWithTheMainPage)
 {
     openStartPage();
