@@ -2,6 +2,7 @@
 
 #include "engine/export.h"
 #include "engine/generator.h"
+#include "engine/prepared.h"
 #include "engine/print.h"
 #include "engine/report.h"
 #include "lists/pageview.h"
@@ -793,9 +794,14 @@ void TQRStandardPreview::LoadClick()
         ui().inform(QStringLiteral("File does not exist"), QString(), this);
         return;
     }
-    // A report still being made would keep writing into the store the file is loaded into.
-    if (m_generator && m_generator->isRunning())
+    // A report still being made would keep writing into the store the file is loaded into, so it
+    // stops, but only once the file has proved readable: a damaged file changes nothing.
+    if (m_generator && m_generator->isRunning()) {
+        engine::PageStore trial;
+        if (!runReporting([&] { engine::LoadPreparedReport(trial, info.absoluteFilePath()); }))
+            return;
         m_generator->cancel();
+    }
     if (!runReporting([&] { m_controller.load(info.absoluteFilePath()); }))
         return;
     PreviewController::setPreviewTitle(info.absoluteFilePath());

@@ -462,6 +462,49 @@ TEST_F(PreviewWindowTest, AReportThatFailsOnItsDataClosesThePreviewWithAMessage)
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Rapor hazırlanamadı:\r\"12a\" bir sayı değil."));
 }
 
+namespace {
+
+bool g_generationFinished = false;
+
+// Asks for a prepared report as soon as the first page is on screen, while the rest is being made.
+void LoadWhileGenerating(TQRStandardPreview &window)
+{
+    g_generationFinished = false;
+    PageStore &pages = window.controller().store();
+    QObject::connect(&pages, &PageStore::pageAdded, &window, [&window](int count) {
+        if (count == 1)
+            QTimer::singleShot(0, &window, [&window] { window.LoadClick(); });
+    });
+    QObject::connect(&pages, &PageStore::finished, &window, [&window] {
+        g_generationFinished = true;
+        QTimer::singleShot(0, &window, &QWidget::close);
+    });
+    QTimer::singleShot(10000, &window, &QWidget::close);
+}
+
+} // namespace
+
+TEST_F(PreviewWindowTest, ADamagedFileLoadedWhileTheReportIsMadeLetsTheReportFinish)
+{
+    const QString damaged = dir.filePath(QStringLiteral("bozuk.QRP"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bu bir rapor dosyası değil");
+    }
+    ui.fileAnswers = {answer(damaged)};
+    RowsReport rows(200);
+    setPreviewOpenedHook(&LoadWhileGenerating);
+    PreviewReport(rows.report);
+    setPreviewOpenedHook(nullptr);
+    ASSERT_EQ(ui.fileRequests.size(), 1);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Hata"));
+    EXPECT_TRUE(g_generationFinished);
+    EXPECT_EQ(rows.next, 200);
+    EXPECT_FALSE(PreviewController::fileLoaded());
+}
+
 TEST_F(PreviewWindowTest, GrabbedWindowShowsThePageOnItsBackground)
 {
     auto window = open(store);
