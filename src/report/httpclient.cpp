@@ -9,6 +9,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 #include <memory>
 #include <string_view>
 
@@ -36,11 +38,6 @@ void appendEncoded(QByteArray &out, unsigned char byte)
     out += '%';
     out += hex[byte >> 4];
     out += hex[byte & 0x0F];
-}
-
-void cleanUp(QNetworkReply *reply)
-{
-    reply->deleteLater();
 }
 
 } // namespace
@@ -148,13 +145,22 @@ HttpReply HttpClient::TakeReply(QNetworkReply *reply)
 
 HttpReply HttpClient::get(QByteArrayView address)
 {
-    std::unique_ptr<QNetworkReply, decltype(&cleanUp)> reply(startGet(address), &cleanUp);
+    // Guarded: the reply goes with the manager when the client is destroyed during the wait
+    // (its owner closed in the middle of a transfer), and then neither finishes nor may be touched.
+    const QPointer<QNetworkReply> reply = startGet(address);
+    const auto cleanUp = qScopeGuard([&reply] {
+        if (reply)
+            reply->deleteLater();
+    });
     if (!reply->isFinished()) {
         QEventLoop loop;
-        connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return TakeReply(reply.get());
+    if (!reply)
+        throw TransportError(QStringLiteral("İstek yarıda kaldı: istemci kapatıldı."));
+    return TakeReply(reply);
 }
 
 } // namespace vesk::report

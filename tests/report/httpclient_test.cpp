@@ -153,3 +153,17 @@ TEST_F(HttpClientTest, StartGetDownloadsWithoutBlocking)
     EXPECT_EQ(record.contentType, QByteArrayLiteral("image/jpeg"));
     delete reply;
 }
+
+// The client may go away while a blocking request waits (its owner closes during a transfer):
+// the request then fails instead of waiting forever or touching the freed reply.
+TEST_F(HttpClientTest, ClientDestroyedWhileARequestWaitsFailsTheRequest)
+{
+    m_peer.reply("GET", "/yavas", [] {
+        PeerReply slow = PeerReply::text("gec");
+        slow.delayMs = 2000;
+        return slow;
+    }());
+    auto *client = new HttpClient;
+    QTimer::singleShot(100, [client] { delete client; });
+    EXPECT_THROW(client->get(m_peer.address() + "/yavas"), vesk::TransportError);
+}
