@@ -35,11 +35,12 @@ fi
 echo "EnvoPRO deneme sunucusu: http://127.0.0.1:$port (istek kaydı: $work/peer.log)"
 
 # A private settings file whose default address is the peer, so the user's own settings stay as
-# they are; the address panel opens with it filled in: press "Adrese Git".
+# they are; the address panel opens with it filled in: press "Adrese Git". The peer also plays the
+# vendor's directory server, so start mode BIZ lists it (bash scripts/run-demo.sh BIZ).
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/VeskWEB"
-printf '[VeskWEB]\nAdres=http://127.0.0.1:%s\nVarsayilan=http://127.0.0.1:%s\n' "$port" "$port" \
-    >"$XDG_CONFIG_HOME/VeskWEB/VeskWEB.ini"
+printf '[VeskWEB]\nAdres=http://127.0.0.1:%s\nVarsayilan=http://127.0.0.1:%s\nDirectoryServer=http://127.0.0.1:%s\n' \
+    "$port" "$port" "$port" >"$XDG_CONFIG_HOME/VeskWEB/VeskWEB.ini"
 
 # Chromium refuses to start its sandbox as root; only then is it switched off, for this run.
 # The program never does this itself.
