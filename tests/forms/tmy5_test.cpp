@@ -141,6 +141,8 @@ TEST_F(Tmy5Test, DirectionChoosesTheHalfOfTheBottomBox)
 
         ASSERT_TRUE(sentence(0));
         EXPECT_EQ(onEntrySide(sentence(0)), entry);
+        // Only the direction's half has the sentence; the other one stays blank above its record line.
+        EXPECT_EQ(strings(0).filter(u"Yukarıda gösterilen"_s).size(), 1);
         // Fixed fields 3 to 6 and the year go to the direction's block only.
         for (const QString &text :
              {u"Mehmet YILDIZ"_s, u"Satış Temsilcisi"_s, u"Ayşe KAYA"_s, u"Taşınır Kayıt Yetkilisi"_s}) {
