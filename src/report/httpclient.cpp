@@ -66,13 +66,18 @@ QByteArray HttpClient::EncodeAddress(QByteArrayView address)
 
     QByteArray out = address.first(start).toByteArray();
     out.reserve(address.size() + 16);
+    bool inQuery = false;
     bool inFragment = false;
     for (qsizetype i = start; i < address.size(); ++i) {
         const char c = address[i];
+        if (c == '?')
+            inQuery = true;
         if (keptAsIs(c)) {
             out += c;
-        } else if (c == '%' && i + 2 < address.size() && isHexDigit(address[i + 1]) &&
+        } else if (c == '%' && !inQuery && i + 2 < address.size() && isHexDigit(address[i + 1]) &&
                    isHexDigit(address[i + 2])) {
+            // Only the path may carry escapes of its own; query values are plain text, where
+            // "%50 indirim" means a percent sign, not the letter P.
             out += c;
         } else if (c == '#' && !inFragment) {
             inFragment = true;

@@ -48,7 +48,8 @@ public:
     QNetworkAccessManager *manager() const { return m_manager; }
 
     // Percent-encodes what may not stand in an address byte by byte: blanks, control characters,
-    // 8-bit letters and a '%' that starts no %XX. Existing %XX and separators stay.
+    // 8-bit letters, every '%' of the query (its values are plain text) and a '%' of the path
+    // that starts no %XX. Existing %XX of the path and separators stay.
     static QByteArray EncodeAddress(QByteArrayView address);
     // The address as Qt's URL without any re-encoding to UTF-8; invalid when it is no http(s) URL.
     static QUrl UrlOf(QByteArrayView address);

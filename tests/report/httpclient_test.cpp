@@ -27,8 +27,11 @@ TEST(EncodeAddress, EncodesWhatMayNotStandInAnAddressByteByByte)
         {"blanks", "http://h/pa b?x=1 2", "http://h/pa%20b?x=1%202"},
         // Turkish letters are sent as their code page 1254 bytes, not as UTF-8.
         {"8-bit letters", "http://h/p?ad=\xde\xfe\xfd\xc7", "http://h/p?ad=%DE%FE%FD%C7"},
-        {"existing escapes kept", "http://h/p?x=%41%2f%DE", "http://h/p?x=%41%2f%DE"},
-        {"lone percent", "http://h/p?x=100%&y=%4", "http://h/p?x=100%25&y=%254"},
+        {"escapes of the path kept", "http://h/p%41%2f%DE?x=1", "http://h/p%41%2f%DE?x=1"},
+        {"lone percent in the path", "http://h/p100%/%4", "http://h/p100%25/%254"},
+        // Query values are plain text: a percent sign is sent as one, whatever follows it.
+        {"percent signs of the query", "http://h/p?x=%41%2f%DE&y=100%&z=%4",
+         "http://h/p?x=%2541%252f%25DE&y=100%25&z=%254"},
         {"field lists", "http://h/pbarkod.php?l=1|Masa|@2|Dolap|",
          "http://h/pbarkod.php?l=1%7CMasa%7C@2%7CDolap%7C"},
         {"separators kept", "http://h/p?a=b/c?d&e=f;g", "http://h/p?a=b/c?d&e=f;g"},
@@ -67,8 +70,9 @@ TEST_F(HttpClientTest, QueryBytesArrivePercentEncodedFromCodePage1254)
     EXPECT_EQ(reply.body, QByteArrayLiteral("tamam"));
     ASSERT_EQ(m_peer.requests().size(), 1);
     const PeerRequest &seen = m_peer.requests()[0];
-    EXPECT_EQ(seen.target, QByteArrayLiteral("/pTMY5.php?ad=%DE%FEli%20Bey&kod=%2F1%7C2"));
+    EXPECT_EQ(seen.target, QByteArrayLiteral("/pTMY5.php?ad=%DE%FEli%20Bey&kod=%252F1%7C2"));
     EXPECT_EQ(seen.queryValue("ad"), QByteArrayLiteral("\xde\xfeli Bey"));
+    EXPECT_EQ(seen.queryValue("kod"), QByteArrayLiteral("%2F1|2"));
 }
 
 TEST_F(HttpClientTest, RequestsCarryExactlyTheClientHeaders)
