@@ -190,11 +190,14 @@ void PageView::resizeEvent(QResizeEvent *event)
 void PageView::wheelEvent(QWheelEvent *event)
 {
     const QPoint angle = event->angleDelta();
-    // Some platforms already turn a Shift-wheel into a horizontal one.
-    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    // Some platforms already turn a Shift-wheel into a horizontal one; a wheel that turns only
+    // sideways (tilt wheels, touchpads) scrolls sideways as well.
+    const bool sideways = angle.y() == 0 && angle.x() != 0;
+    const int delta = sideways ? angle.x() : angle.y();
     const double notches = delta / 120.0;
     const int pixels = int(std::lround(-notches * wheelStep(event->modifiers())));
-    QScrollBar *bar = event->modifiers() & Qt::ShiftModifier ? horizontalScrollBar() : verticalScrollBar();
+    QScrollBar *bar =
+        sideways || (event->modifiers() & Qt::ShiftModifier) ? horizontalScrollBar() : verticalScrollBar();
     bar->setValue(bar->value() + pixels);
     event->accept();
 }

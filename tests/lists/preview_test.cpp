@@ -215,6 +215,21 @@ TEST_F(PreviewWindowTest, WheelScrollsFifteenPixelsAPageAndFiveTimesWithCtrl)
     EXPECT_EQ(view->verticalScrollBar()->value(), top + 15 + 150);
     turn(120, {});
     EXPECT_EQ(view->verticalScrollBar()->value(), top + 150);
+
+    // Sideways with Shift, and with a wheel that turns sideways itself (tilt wheels, touchpads).
+    window->showNormal();
+    window->resize(700, 500);
+    QApplication::processEvents();
+    ASSERT_GT(view->horizontalScrollBar()->maximum(), 30);
+    const int left = view->horizontalScrollBar()->value();
+    const int down = view->verticalScrollBar()->value();
+    turn(-120, Qt::ShiftModifier);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), left + 15);
+    QWheelEvent sideways(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(-120, 0),
+                         Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &sideways);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), left + 30);
+    EXPECT_EQ(view->verticalScrollBar()->value(), down);
 }
 
 TEST_F(PreviewWindowTest, GoToPageAsksWithTheCountAndTakesPageOneForNonsense)
