@@ -26,6 +26,7 @@
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -473,7 +474,8 @@ void TQRStandardPreview::updateEnabled()
     for (const char *name : {"Print", "ToolButton7", "ToolButton10", "ToolButton4", "ToolButton5",
                              "ToolButton6", "ToolButton3", "SaveReport"}) {
         if (QToolButton *b = m_buttons.value(QString::fromLatin1(name)))
-            b->setEnabled(complete && m_store.pageCount() > 0);
+            b->setEnabled(complete && m_store.pageCount() > 0 &&
+                          !(m_printing && qstrcmp(name, "Print") == 0));
     }
 }
 
@@ -622,6 +624,16 @@ bool TQRStandardPreview::runReporting(const std::function<void()> &work)
 
 void TQRStandardPreview::PrintClick()
 {
+    // A second click (a double click, say) while the report still runs for the printer is ignored:
+    // the report can feed only one generation at a time.
+    if (m_printing)
+        return;
+    m_printing = true;
+    updateEnabled();
+    const auto printed = qScopeGuard([this] {
+        m_printing = false;
+        updateEnabled();
+    });
     if (!PreviewController::fileLoaded() && m_report) {
         // The report runs again from its first row into pages of its own, then goes to the printer.
         engine::PageStore fresh;

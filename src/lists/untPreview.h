@@ -118,6 +118,7 @@ private:
     ZoomMode m_zoomMode = ZoomMode::FitWidth;
     bool m_zoomApplied = false;
     bool m_userZoomed = false;
+    bool m_printing = false; // Print is under way (its report run lets window events through)
 
     std::function<std::unique_ptr<QPrinter>()> m_printerFactory;
     std::function<bool(QPrinter &, int)> m_printDialog;

@@ -430,6 +430,23 @@ TEST_F(PreviewWindowTest, PrintRunsTheReportAgainWithTheChosenPrinterSettings)
     EXPECT_EQ(text.count(QStringLiteral("Satır 3")), 2);
 }
 
+TEST_F(PreviewWindowTest, PrintClickedAgainWhileTheReportRunsForThePrinterIsIgnored)
+{
+    RowsReport rows(200);
+    PageStore pages;
+    engine::ReportGenerator(rows.report, pages).run();
+    auto window = open(pages, &rows.report);
+    QToolButton *print = window->button(QStringLiteral("Print"));
+    // A double click: the second click arrives while the first one is still making the pages.
+    QTimer::singleShot(0, print, [print] { print->click(); });
+    print->click();
+    QApplication::processEvents();
+    EXPECT_EQ(rows.runs, 2); // the preview's run and one for the printer
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(print->isEnabled());
+}
+
 namespace {
 
 QStringList g_indicators;
