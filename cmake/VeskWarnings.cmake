@@ -20,13 +20,14 @@ endfunction()
 # One GoogleTest executable; its tests are registered with CTest one by one.
 function(vesk_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/testenv.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE VESK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
                                                VESK_BINARY_DIR="${PROJECT_BINARY_DIR}")
     vesk_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1")
+    # The headless environment is set inside the executables (tests/support/testenv.cpp): a list of
+    # variables does not survive test discovery.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # A room's library from every .cpp (and .qrc) in its folder; an interface library while the room

@@ -1,5 +1,6 @@
 #include "app/instanceguard.h"
 #include "app/programinfo.h"
+#include "lists/textpromptdialog.h"
 #include "platform/userinterface.h"
 #include "shell/untANA.h"
 #include "text/version.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     // Whatever the machine's regional settings, numbers and dates shown by Qt's own widgets use
     // "," for decimals, "." between thousands and day.month.year, as the program's own texts do.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    vesk::setTextPromptDialog(&vesk::TextPromptDialog::ask);
 
     const QByteArray versionText = vesk::VersionText();
     const QByteArray lockName = vesk::InstanceMutexName();

@@ -12,6 +12,8 @@ namespace vesk {
 
 namespace {
 
+TextPromptFunction g_textPrompt = nullptr;
+
 // Messages written with CR or CR LF line breaks are shown as lines.
 QString withLineBreaks(QString text)
 {
@@ -32,9 +34,10 @@ QWidget *ownerOf(QWidget *parent)
     return parent ? parent : QApplication::activeWindow();
 }
 
+// An empty caption stays empty: the single-instance question is asked with no caption at all.
 QString captionOr(const QString &caption)
 {
-    return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
+    return caption;
 }
 
 QMessageBox::Icon toQt(UserInterface::Icon icon)
@@ -135,6 +138,8 @@ public:
     {
         if (!canShowDialogs())
             return std::nullopt;
+        if (g_textPrompt)
+            return g_textPrompt(captionOr(caption), prompt, initial, ownerOf(parent));
         bool ok = false;
         const QString text = QInputDialog::getText(ownerOf(parent), captionOr(caption),
                                                    withLineBreaks(prompt), QLineEdit::Normal, initial, &ok);
@@ -167,6 +172,11 @@ UserInterface *g_installed = nullptr;
 UserInterface &ui()
 {
     return g_installed ? *g_installed : defaultInterface();
+}
+
+void setTextPromptDialog(TextPromptFunction prompt)
+{
+    g_textPrompt = prompt;
 }
 
 UserInterface *setUserInterface(UserInterface *replacement)

@@ -59,4 +59,10 @@ UserInterface &ui();
 // Installs `replacement` (not owned) and returns the previous one; nullptr restores the default.
 UserInterface *setUserInterface(UserInterface *replacement);
 
+// The program's own one-line prompt dialog, which lives above this room; the default interface
+// uses it for askText once the program registers it (a plain input dialog until then).
+using TextPromptFunction = std::optional<QString> (*)(const QString &caption, const QString &prompt,
+                                                      const QString &initial, QWidget *parent);
+void setTextPromptDialog(TextPromptFunction prompt);
+
 } // namespace vesk

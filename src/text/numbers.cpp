@@ -42,7 +42,12 @@ Decimal ParseDecimal(QByteArrayView text, char decimalSeparator, QByteArrayView 
 {
     Decimal d;
     const char *p = text.data();
-    const char *const end = p + text.size();
+    const char *end = p + text.size();
+    // Blanks around the number are skipped, as the platform's text-to-number conversion does.
+    while (p < end && *p == ' ')
+        ++p;
+    while (end > p && end[-1] == ' ')
+        --end;
     if (p < end && (*p == '+' || *p == '-')) {
         d.negative = *p == '-';
         ++p;

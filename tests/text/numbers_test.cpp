@@ -34,6 +34,7 @@ TEST(ParseAmount, ReadsServerNumbers)
         {"leading zeros", "007.25", 7.25},
         {"underflow reads as zero", "1e-400", 0.0},
         {"long mantissa", "0.1000000000000000000000000000000001", 0.1},
+        {"blanks around", "  12.5 ", 12.5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,8 +44,8 @@ TEST(ParseAmount, ReadsServerNumbers)
 
 TEST(ParseAmount, RejectsWhatIsNoNumber)
 {
-    const char *bad[] = {"1,234.5", "1.234.5", "abc", " 1",    "1 ", "1e", "1e+", "--1",     "+-1",
-                         "0x10",    "inf",     "nan", "1e400", "-",  ".",  "e5",  "1.5e3.2", "12TL"};
+    const char *bad[] = {"1,234.5", "1.234.5", "abc", "1 2",   "  ", "\t1", "1e", "1e+",     "--1", "+-1",
+                         "0x10",    "inf",     "nan", "1e400", "-",  ".",   "e5", "1.5e3.2", "12TL"};
     for (const char *text : bad) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ParseAmount(text), ConversionError);
