@@ -2,7 +2,7 @@
 # Installs what the build, the tests and the demo need on Debian 12; skips what is present.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config clang
+    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-webengine-dev libqt6opengl6-dev
     libzint-dev zlib1g-dev libgsf-1-dev libsane-dev
     libgtest-dev libbenchmark-dev
