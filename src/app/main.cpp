@@ -32,6 +32,8 @@ int main(int argc, char *argv[])
     // Whatever the machine's regional settings, numbers and dates shown by Qt's own widgets use
     // "," for decimals, "." between thousands and day.month.year, as the program's own texts do.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // The buttons of the second-copy question and every other box read "Evet", "Hayır", "Tamam".
+    vesk::InstallQtTurkishTexts(application);
     vesk::setTextPromptDialog(&vesk::TextPromptDialog::ask);
 
     const QByteArray versionText = vesk::VersionText();

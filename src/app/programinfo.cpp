@@ -4,7 +4,12 @@
 #include "text/formats.h"
 #include "text/numbers.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -69,6 +74,22 @@ QString InformationText(const QByteArray &versionText, const QDateTime &fileTime
            QStringLiteral("Versiyon Saati: ") + FromCp1254(FormatShortTime(time)) + u'\r' +
            QStringLiteral("Toplam Bellek: ") + megabytes(memory.totalBytes) + u'\r' +
            QStringLiteral("Kalan Bellek: ") + megabytes(memory.availableBytes);
+}
+
+bool InstallQtTurkishTexts(QCoreApplication &application)
+{
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    const QStringList folders = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString &folder : folders) {
+        auto *translator = new QTranslator(&application);
+        if (translator->load(turkish, QStringLiteral("qt"), QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator))
+            return true;
+        delete translator;
+    }
+    return false;
 }
 
 } // namespace vesk

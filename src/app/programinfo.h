@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QCoreApplication;
+
 namespace vesk {
 
 // The maker's web address, shown in the application title, the first caption and the tray hint.
@@ -29,5 +31,9 @@ QDateTime ProgramFileTime(const QString &path);
 // version, file date, file time, total and available memory in megabytes.
 QString InformationText(const QByteArray &versionText, const QDateTime &fileTimeUtc,
                         const MemoryStatus &memory);
+
+// Qt's own texts (message box buttons, file dialogs, edit menus) in Turkish, from the catalogue in
+// the "translations" folder beside the program, else the one installed with Qt. Whether one was found.
+bool InstallQtTurkishTexts(QCoreApplication &application);
 
 } // namespace vesk

@@ -2,7 +2,10 @@
 #include "app/programinfo.h"
 #include "text/version.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,4 +78,21 @@ TEST(ProgramInfo, FileTimeIsUniversalAtTwoSeconds)
     EXPECT_EQ(time.timeSpec(), Qt::UTC);
     EXPECT_EQ(time, QDateTime(QDate(2026, 1, 2), QTime(23, 59, 58), Qt::UTC));
     EXPECT_FALSE(vesk::ProgramFileTime(dir.filePath(QStringLiteral("yok"))).isValid());
+}
+
+TEST(ProgramInfo, QtsOwnButtonsAreTurkish)
+{
+    static int argc = 1;
+    static char name[] = "shell_logic_test";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = new QApplication(argc, argv);
+    ASSERT_TRUE(vesk::InstallQtTurkishTexts(*app)) << "Qt's Turkish catalogue (qt6-translations-l10n)";
+
+    // The second-copy question is answered with these buttons.
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("x"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Evet"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Hayır"));
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove(u'&'), QStringLiteral("Tamam"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("İptal"));
 }
