@@ -39,7 +39,9 @@ echo "EnvoPRO deneme sunucusu: http://127.0.0.1:$port (istek kaydı: $work/peer.
 # vendor's directory server, so start mode BIZ lists it (bash scripts/run-demo.sh BIZ).
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/VeskWEB"
-printf '[VeskWEB]\nAdres=http://127.0.0.1:%s\nVarsayilan=http://127.0.0.1:%s\nDirectoryServer=http://127.0.0.1:%s\n' \
+# The directory server is named "localhost": a caption on an address of the directory server's
+# domain ends in the host's first label, which for 127.0.0.1 would be a bare "127".
+printf '[VeskWEB]\nAdres=http://127.0.0.1:%s\nVarsayilan=http://127.0.0.1:%s\nDirectoryServer=http://localhost:%s\n' \
     "$port" "$port" "$port" >"$XDG_CONFIG_HOME/VeskWEB/VeskWEB.ini"
 
 # Chromium refuses to start its sandbox as root; only then is it switched off, for this run.

@@ -42,11 +42,13 @@ void registerDemoRoutes(Peer &peer, const QString &folder)
         return Page(pages, QStringLiteral("index.html"));
     });
     // The vendor's directory of institutions: name, TAB, address without "http://", one a line.
-    // The demo lists itself twice, under its address and under "localhost".
+    // The demo lists itself twice, under 127.0.0.1 and under "localhost", whichever name the
+    // directory was asked by (the demo's directory server is "localhost", so that a caption on
+    // 127.0.0.1 is not read as one on the vendor's own domain).
     peer.route("GET", "/program/dizin.php", [](const PeerRequest &request) {
         const QByteArray host = request.header("Host");
         const QByteArray port = host.mid(host.lastIndexOf(':') + 1);
-        return PeerReply::text("Deneme Harcama Birimi\t" + host +
+        return PeerReply::text("Deneme Harcama Birimi\t127.0.0.1:" + port +
                                    "\r\nDeneme Birimi (localhost)\tlocalhost:" + port + "\r\n",
                                QByteArrayLiteral("text/plain"));
     });
