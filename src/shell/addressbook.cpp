@@ -47,6 +47,14 @@ QString AddressBook::DirectoryServer()
     return server;
 }
 
+QString AddressBook::DirectoryDomain()
+{
+    QString host = QUrl(DirectoryServer(), QUrl::TolerantMode).host();
+    if (host.startsWith(u"www.", Qt::CaseInsensitive))
+        host.remove(0, 4);
+    return host;
+}
+
 QString AddressBook::restore()
 {
     m_entries.clear();

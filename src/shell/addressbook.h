@@ -38,6 +38,9 @@ public:
     static QString DizinIniPath();
     // The vendor's directory server ("DirectoryServer" in the settings), without a trailing "/".
     static QString DirectoryServer();
+    // The vendor's domain, from the directory server's host name without a leading "www.":
+    // institutions hosted by the vendor live at its subdomains ("kurum.veskweb.com.tr").
+    static QString DirectoryDomain();
 
 private:
     void save(const QString &current);

@@ -45,7 +45,7 @@ public:
 
     // The institution tag at the end of a caption. `directoryEntry` is the selected entry of the
     // window's directory list ("name<TAB>address"), `ownAddress` the window's address box text,
-    // `mainAddress` the main window's, `directoryDomain` the vendor directory server's host name.
+    // `mainAddress` the main window's, `directoryDomain` the vendor's domain.
     static QString InstitutionTag(const QByteArray &startMode, const QString &directoryEntry,
                                   const QString &ownAddress, const QString &mainAddress,
                                   const QString &directoryDomain);

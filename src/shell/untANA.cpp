@@ -325,7 +325,7 @@ QString TfrmANA::institutionTag() const
     const QString entry = m_pnAna ? m_pnAna->selectedDirectoryEntry() : QString();
     return TitleCommand::InstitutionTag(m_child ? m_main->m_options.startMode : m_options.startMode, entry,
                                         addressText(), m_main ? m_main->addressText() : addressText(),
-                                        QUrl(AddressBook::DirectoryServer()).host());
+                                        AddressBook::DirectoryDomain());
 }
 
 void TfrmANA::printRequest(const QByteArray &request)

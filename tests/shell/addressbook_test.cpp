@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 #include "shell/addressbook.h"
+#include "shell/titlecommand.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -129,4 +130,18 @@ TEST_F(AddressBookTest, DizinIniIsReadOnlyWhenSettingsAreUnusable)
     EXPECT_EQ(AddressBook().restore(), QStringLiteral("http://yedek.gov.tr"));
     QFile::remove(AddressBook::DizinIniPath());
     EXPECT_EQ(AddressBook().restore(), QStringLiteral("http://"));
+}
+
+TEST_F(AddressBookTest, CaptionsOnTheVendorsSubdomainsEndInTheInstitution)
+{
+    // The default directory server is the vendor's "www." host; institutions it hosts live at
+    // subdomains of its domain, and their captions end in the first label.
+    EXPECT_EQ(AddressBook::DirectoryDomain(), QStringLiteral("veskweb.com.tr"));
+    const QString address = QStringLiteral("http://ankara.veskweb.com.tr");
+    EXPECT_EQ(
+        vesk::TitleCommand::InstitutionTag("", QString(), address, address, AddressBook::DirectoryDomain()),
+        QStringLiteral("ankara"));
+
+    Settings::setValue(group(), QStringLiteral("DirectoryServer"), QStringLiteral("http://localhost:8080/"));
+    EXPECT_EQ(AddressBook::DirectoryDomain(), QStringLiteral("localhost"));
 }

@@ -121,7 +121,7 @@ TEST(TitleCommand, FillPutsTheTagNearTheMiddle)
 
 TEST(TitleCommand, InstitutionTag)
 {
-    const QString dom = QStringLiteral("www.veskweb.com.tr");
+    const QString dom = QStringLiteral("veskweb.com.tr");
     // Directory entry of the window when its address is the entry's.
     EXPECT_EQ(TitleCommand::InstitutionTag("BIZ", QStringLiteral("Ankara Valiliği\tankara.gov.tr"),
                                            QStringLiteral("http://ankara.gov.tr"), QString(), dom),
@@ -132,8 +132,8 @@ TEST(TitleCommand, InstitutionTag)
                                            QStringLiteral("http://ankara.gov.tr"), dom),
               QStringLiteral("ankara.gov.tr"));
     // An address on the vendor's server: the first label of the host.
-    EXPECT_EQ(TitleCommand::InstitutionTag("", QString(), QStringLiteral("http://kurum.www.veskweb.com.tr/x"),
-                                           QStringLiteral("http://kurum.www.veskweb.com.tr/x"), dom),
+    EXPECT_EQ(TitleCommand::InstitutionTag("", QString(), QStringLiteral("http://kurum.veskweb.com.tr/x"),
+                                           QStringLiteral("http://kurum.veskweb.com.tr/x"), dom),
               QStringLiteral("kurum"));
     // Otherwise the main window's address after "//", or all of it.
     EXPECT_EQ(TitleCommand::InstitutionTag("", QString(), QStringLiteral("http://"),
