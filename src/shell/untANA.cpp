@@ -115,8 +115,13 @@ void TfrmANA::setUpBrowser(QWebEngineProfile *profile)
     settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
 
-    m_page->setWindowFactory(
-        [this](QWebEnginePage::WebWindowType) { return mainWindow()->openChildWindow(); });
+    m_page->setWindowFactory([this](QWebEnginePage::WebWindowType) -> QWebEnginePage * {
+        // A closed window's page may still run a script for a moment; it opens nothing, and its
+        // slot, which the new window could be given, is not freed under the page asking.
+        if (m_child && !m_main->m_children.open().contains(m_ownIndex))
+            return nullptr;
+        return mainWindow()->openChildWindow();
+    });
     connect(m_page, &QWebEnginePage::titleChanged, this, &TfrmANA::WEBTitleChange);
     connect(m_page, &QWebEnginePage::loadFinished, this, &TfrmANA::loadFinished);
     connect(m_page, &QWebEnginePage::windowCloseRequested, this, &TfrmANA::close);
@@ -457,8 +462,10 @@ void TfrmANA::closeChild()
         m_main->m_children.remove(m_ownIndex);
     hide();
     // The page stops (the old control sent its page a script that closed it; hiding does the same
-    // here); the window is freed when its slot is used again or the program ends.
+    // here); the window is freed when its slot is used again or the program ends. Its name goes
+    // too: a page opening a window of the same name again gets a new window, not this hidden one.
     m_page->triggerAction(QWebEnginePage::Stop);
+    m_page->runJavaScript(QStringLiteral("window.name = '';"));
     m_page->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 

@@ -259,6 +259,33 @@ TEST_F(BrowserTest, ChildWindowsTakeThePagesPlacementAndCloseWithTheMainPage)
     EXPECT_FALSE(second->isVisible());
 }
 
+TEST_F(BrowserTest, AClosedWindowOpensNothingAndItsNameIsFree)
+{
+    openStartPage();
+    runScript(QStringLiteral("yeniPencere()"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().children().open().size() == 1; }, 10000));
+    TfrmANA *child = window().children().at(0);
+    ASSERT_TRUE(QTest::qWaitFor([child] { return child->isVisible(); }, 10000));
+
+    // Closed by the user while its page still runs a script that opens a window: a closed window
+    // opens nothing, and above all its slot is not handed out again under it.
+    child->close();
+    ASSERT_TRUE(window().children().open().isEmpty());
+    child->page()->runJavaScript(
+        QStringLiteral("window.open('/pencere.php', 'baska', 'width=300,height=200,left=10,top=10')"));
+    QTest::qWait(1500);
+    EXPECT_TRUE(window().children().open().isEmpty());
+    EXPECT_EQ(window().children().at(0), child);
+
+    // The page opens its window of the same name again: a new window shows, not the hidden one.
+    runScript(QStringLiteral("yeniPencere()"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().children().open().size() == 1; }, 10000));
+    TfrmANA *again = window().children().at(0);
+    EXPECT_NE(again, child);
+    EXPECT_TRUE(QTest::qWaitFor([again] { return again->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([again] { return again->windowTitle().startsWith(u"Ek Pencere"); }, 10000));
+}
+
 TEST_F(BrowserTest, ClosingHidesUntilExitAndLeavesOnlyFromAKnownPage)
 {
     openStartPage();
