@@ -12,6 +12,7 @@
 #include "shell/titlecommand.h"
 #include "shell/untANA.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -152,6 +153,14 @@ TEST_F(BrowserTest, GoingToTheApplicationPostsTheMarkerAndShowsThePageTitle)
     EXPECT_FALSE(caption.contains(u'|'));
     EXPECT_EQ(CurrentMessageIdentifiers().kulId, "15");
     EXPECT_EQ(CurrentMessageIdentifiers().did, "7");
+}
+
+TEST_F(BrowserTest, TheMenuOfSelectedTextAndFieldsIsTurkish)
+{
+    const QWebEnginePage *page = window().page();
+    EXPECT_EQ(page->action(QWebEnginePage::Copy)->text(), QStringLiteral("Kopyala"));
+    EXPECT_EQ(page->action(QWebEnginePage::Paste)->text(), QStringLiteral("Yapıştır"));
+    EXPECT_EQ(page->action(QWebEnginePage::SelectAll)->text(), QStringLiteral("Tümünü seç"));
 }
 
 TEST_F(BrowserTest, APrintTitleFetchesTheVoucherAndASecondRequestMeanwhileIsDropped)
