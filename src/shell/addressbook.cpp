@@ -76,7 +76,8 @@ QString AddressBook::restore()
 QString AddressBook::Complete(const QString &text)
 {
     QString address = text.trimmed();
-    if (!address.contains(u"http://"))
+    // A secure address is complete as it stands: "http://https://..." would lead nowhere.
+    if (!address.contains(u"http://") && !address.contains(u"https://"))
         address = (QStringLiteral("http://") + address).trimmed();
     return address.trimmed();
 }

@@ -47,6 +47,8 @@ TEST_F(AddressBookTest, CompletionAddsTheSchemeAndTrims)
     // "http://" anywhere counts, as the address box always did.
     EXPECT_EQ(AddressBook::Complete(QStringLiteral("x http://y")), QStringLiteral("x http://y"));
     EXPECT_EQ(AddressBook::Complete(QString()), QStringLiteral("http://"));
+    EXPECT_EQ(AddressBook::Complete(QStringLiteral(" https://kurum.gov.tr ")),
+              QStringLiteral("https://kurum.gov.tr"));
 }
 
 TEST_F(AddressBookTest, NavigationCarriesTheMarkerOrTheServiceLogin)
