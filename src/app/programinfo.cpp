@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -44,6 +45,19 @@ MemoryStatus QueryMemory()
     if (sysinfo(&info) == 0) {
         status.totalBytes = quint64(info.totalram) * info.mem_unit;
         status.availableBytes = quint64(info.freeram + info.bufferram) * info.mem_unit;
+    }
+    // The kernel's own estimate of memory available to programs, page cache included, is the
+    // figure that matches Windows' "available"; free plus buffers stays the fallback.
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : meminfo.readAll().split('\n')) {
+            if (!line.startsWith("MemAvailable:"))
+                continue;
+            bool ok = false;
+            const quint64 kib = line.mid(13).trimmed().split(' ').value(0).toULongLong(&ok);
+            if (ok)
+                status.availableBytes = kib * 1024;
+        }
     }
 #endif
     return status;
