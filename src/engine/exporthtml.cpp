@@ -54,7 +54,7 @@ void appendText(QByteArray &out, const QString &text)
 
 QByteArray fontStyle(const PageStore &store, std::uint16_t index)
 {
-    const FontSpec font = index < store.fonts().size() ? store.font(index) : FontSpec{};
+    const FontSpec font = store.fontOrDefault(index);
     QByteArray family;
     appendText(family, font.family);
     QByteArray style = "font-family:'" + family +

@@ -93,7 +93,7 @@ QByteArray RtfDocument(const PageStore &store)
                 } else if (!text.isEmpty()) {
                     text += ' ';
                 }
-                const FontSpec font = item->font < store.fonts().size() ? store.font(item->font) : FontSpec{};
+                const FontSpec font = store.fontOrDefault(item->font);
                 text += "{\\fs" + number(int(std::lround(font.sizePt * 2)));
                 if (font.bold)
                     text += "\\b";

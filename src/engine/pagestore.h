@@ -106,6 +106,12 @@ public:
     std::uint16_t fontIndex(const FontSpec &font);
     const std::vector<FontSpec> &fonts() const { return m_fonts; }
     const FontSpec &font(std::uint16_t index) const { return m_fonts.at(index); }
+    // The font of a text, or the default font for an index the store does not hold (readers of
+    // loaded pages never throw on it).
+    FontSpec fontOrDefault(std::uint16_t index) const
+    {
+        return index < m_fonts.size() ? m_fonts[index] : FontSpec{};
+    }
 
     PrintSettings &printSettings() { return m_printSettings; }
     const PrintSettings &printSettings() const { return m_printSettings; }
