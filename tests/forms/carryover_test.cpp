@@ -70,10 +70,11 @@ struct CarryForm
 
     static CarryOverNames names(Mode mode)
     {
-        CarryOverNames names{u"Alt"_s, u"Nakil"_s, u"AltTutar"_s, u"NakilTutar"_s, {}};
-        if (mode == Mode::FooterAlways)
-            names.footerCaption = u"AltYazi"_s;
-        return names;
+        return {.footerBand = u"Alt"_s,
+                .carryBand = u"Nakil"_s,
+                .footerValue = u"AltTutar"_s,
+                .carryValue = u"NakilTutar"_s,
+                .footerCaption = mode == Mode::FooterAlways ? u"AltYazi"_s : QString()};
     }
 
     std::unique_ptr<engine::Report> report;
