@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         App();
-        peer::registerFixtureRoutes(m_peer, QStringLiteral(VESK_TEST_DATA "/fixtures"));
+        peer::registerFixtureRoutes(m_peer, QStringLiteral(VESK_FIXTURES));
         ASSERT_TRUE(m_peer.listen());
         m_dispatcher.hooks().setPolling = [this](bool on) { m_polling << on; };
         m_dispatcher.hooks().preview = [this](engine::Report &report, QWidget *) {
