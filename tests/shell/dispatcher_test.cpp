@@ -7,6 +7,7 @@
 #include "report/dispatcher.h"
 #include "report/envelopestate.h"
 #include "report/fetchtext.h"
+#include "report/preparation.h"
 #include "report/untBekle.h"
 #include "text/errors.h"
 
@@ -86,11 +87,11 @@ TEST_F(DispatchTest, NothingToReport)
         const char *request;
         QStringList messages;
     } cases[] = {
-        {"@empty/bos", {Dispatcher::NoDataMessage()}},
-        {"@text=%20%0D%0A%20/bos", {Dispatcher::NoDataMessage()}},
-        {"satirsiz", {Dispatcher::NoDataMessage()}},
+        {"@empty/bos", {report::NoDataMessage()}},
+        {"@text=%20%0D%0A%20/bos", {report::NoDataMessage()}},
+        {"satirsiz", {report::NoDataMessage()}},
         // A request the server cannot answer: the fetch says so, then there is no data.
-        {"olmayan-rapor", {report::FetchFailedMessage(), Dispatcher::NoDataMessage()}},
+        {"olmayan-rapor", {report::FetchFailedMessage(), report::NoDataMessage()}},
     };
     for (const Case &c : cases) {
         m_ui.messages.clear();

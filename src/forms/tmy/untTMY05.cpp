@@ -5,20 +5,13 @@
 #include "text/cp1254.h"
 #include "text/fields.h"
 
-// Resources of a static library are registered by hand, outside any namespace.
-static QString Tmy05Layout()
-{
-    Q_INIT_RESOURCE(forms_tmy);
-    return QStringLiteral(":/forms/tmy/untTMY05.json");
-}
-
 namespace vesk::forms {
 
 using namespace Qt::StringLiterals;
 using F = FieldFormat;
 
 TfrmTMY5::TfrmTMY5(const Envelope &envelope)
-    : ReportForm(envelope, Tmy05Layout())
+    : ReportForm(envelope, u":/forms/tmy/untTMY05.json"_s)
     , m_rows(envelope)
     , m_carry(*m_report)
     , m_header(*m_report, {{1, u"EdGeldigi"_s},       {2, u"EdIslemCesit"_s},
