@@ -383,8 +383,9 @@ TEST(Generator, BandLengthenedByOnPrintMovesToTheNextPageWhole)
     }));
     // Page 1 keeps rows 1 and 2 and nothing of the moved band.
     for (const LineItem &line : s.store.page(0).lines) {
-        if (line.fromMm.x() == line.toMm.x())
+        if (line.fromMm.x() == line.toMm.x()) {
             EXPECT_LE(line.toMm.y(), 50 + 1e-9) << "a row's rule past the footer";
+        }
     }
 }
 
