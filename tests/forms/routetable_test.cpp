@@ -85,8 +85,9 @@ TEST(RouteTable, RowsAreWholeAndEveryFormIsBuiltOrKnownMissing)
             EXPECT_TRUE(title.isEmpty());
         }
         const auto number = tmyClass.match(QString::fromLatin1(row.formClass));
-        if (number.hasMatch())
+        if (number.hasMatch()) {
             EXPECT_TRUE(title.startsWith(u"T.M.Y."_s + number.captured(1) + u" - "_s)) << title.toStdString();
+        }
     }
     for (const char *formClass : NotYet)
         EXPECT_FALSE(forms::FindForm(formClass)) << formClass << " is built: take it off the list";
