@@ -49,14 +49,6 @@ TfrmTTesbit::TfrmTTesbit(const Envelope &envelope)
     // and overwritten, so the pages start with row 1.
     r.onNeedData = [this](bool &moreData) { QRTesbitNeedData(moreData); };
     r.band(u"QRSubDetail1"_s).onNeedData = [this](bool &moreData) { QRTesbitNeedData(moreData); };
-
-    // The back page has no handlers. Its headings are underlined.
-    for (const auto &element : report(u"QRTespitArka"_s).pageElements) {
-        if (auto *label = dynamic_cast<engine::Label *>(element.get());
-            label &&
-            (label->caption == u"ADI SOYADI" || label->caption == u"ÜNVANI" || label->caption == u"İMZASI"))
-            label->font.underline = true;
-    }
 }
 
 QStringList TfrmTTesbit::elementNames() const
