@@ -758,4 +758,14 @@ TEST_F(PropertyFormsTest, MinutesBackPagePrintsOnceWithItsCaptions)
     EXPECT_EQ(m_prepared.report->title, u"Taşınmaz Tespit Tutanağı Arka Sayfası"_s);
 }
 
+TEST_F(PropertyFormsTest, MinutesBackPageNeedsNoRows)
+{
+    const Envelope envelope = MakeEnvelope("TTESPITARKA", {}, {}, {});
+    TfrmTTesbit form(envelope);
+    engine::PageStore pages;
+    engine::ReportGenerator(form.report(u"QRTespitArka"_s), pages).run();
+    ASSERT_EQ(pages.pageCount(), 1);
+    EXPECT_TRUE(Strings(pages, 0).contains(u"İŞGALCİLERİN"_s));
+}
+
 } // namespace
