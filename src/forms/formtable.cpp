@@ -1,4 +1,11 @@
 #include "forms/formregistry.h"
+#include "forms/property/untAList.h"
+#include "forms/property/untDDok.h"
+#include "forms/property/untMazList.h"
+#include "forms/property/untTMF.h"
+#include "forms/property/untTMI.h"
+#include "forms/property/untTTesbit.h"
+#include "forms/property/untYevmiye.h"
 #include "forms/tmy/untTMY01.h"
 #include "forms/tmy/untTMY02.h"
 #include "forms/tmy/untTMY03.h"
@@ -17,11 +24,15 @@ namespace {
 // its module and is found by the build.
 constexpr FormEntry Forms[] = {
     // T.M.Y. forms (tmy/)
-    Register<TfrmTMY1>("TfrmTMY1"),   Register<TfrmTMY2>("TfrmTMY2"), Register<TfrmTMY3>("TfrmTMY3"),
-    Register<TfrmTMY4>("TfrmTMY4"),   Register<TfrmTMY5>("TfrmTMY5"), Register<TfrmTMY5A>("TfrmTMY5A"),
+    Register<TfrmTMY1>("TfrmTMY1"), Register<TfrmTMY2>("TfrmTMY2"), Register<TfrmTMY3>("TfrmTMY3"),
+    Register<TfrmTMY4>("TfrmTMY4"), Register<TfrmTMY5>("TfrmTMY5"), Register<TfrmTMY5A>("TfrmTMY5A"),
     Register<TfrmTMY5E>("TfrmTMY5E"), Register<TfrmTMY9>("TfrmTMY9"), Register<TfrmTMY10>("TfrmTMY10"),
     // Lists and statements (lists/)
     // Fixed-asset and real-property forms (property/)
+    Register<TfrmDDok>("TfrmDDok"), Register<TfrmYevmiye>("TfrmYevmiye"), Register<TfrmAList>("TfrmAList"),
+    Register<TfrmTMI>("TfrmTMI"), Register<TfrmTMF2>("TfrmTMF2"), Register<TfrmTMF3>("TfrmTMF3"),
+    Register<TfrmTMF4>("TfrmTMF4"), Register<TfrmTMF6>("TfrmTMF6"), Register<TfrmMazList>("TfrmMazList"),
+    Register<TfrmTTesbit>("TfrmTTesbit"),
     // Labels and the count error list (labels/)
 };
 
