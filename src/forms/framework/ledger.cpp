@@ -61,15 +61,15 @@ LedgerForm::LedgerForm(const Envelope &envelope, const LedgerSetup &setup,
     m_fetch.read = [this](const QByteArray &row, const FieldPlace &place) { readMovement(row, place); };
     m_fetch.groups = &m_items;
 
+    // The handlers of every ledger: BeforePrint, NeedData, StartPage, the footer's BeforePrint, the
+    // item code's and (with the word) the page number's OnPrint.
     engine::Report &r = *m_report;
-    r.beforePrint = [this] { beforePrint(); }; // QRTMY1BeforePrint
-    r.onNeedData = [this](bool &moreData) {
-        moreData = FetchRow(*m_report, m_rows, m_fetch);
-    };                                                                                   // QRTMY1NeedData
-    r.onStartPage = [this] { m_items.startPage(); };                                     // QRTMY1StartPage
-    r.band(m_setup.footerBand).beforePrint = [this](bool &) { showTotals(); };           // QRBand3BeforePrint
-    r.label(u"EdSicilNo"_s).onPrint = [](QString &value) { value = DottedCode(value); }; // EdSicilNoPrint
-    if (m_setup.pageWord)                                                                // QRExpr1Print
+    r.beforePrint = [this] { beforePrint(); };
+    r.onNeedData = [this](bool &moreData) { moreData = FetchRow(*m_report, m_rows, m_fetch); };
+    r.onStartPage = [this] { m_items.startPage(); };
+    r.band(m_setup.footerBand).beforePrint = [this](bool &) { showTotals(); };
+    r.label(u"EdSicilNo"_s).onPrint = [](QString &value) { value = DottedCode(value); };
+    if (m_setup.pageWord)
         r.label(u"EdSayfa"_s).onPrint = [](QString &value) { value = u"Sayfa: "_s + value; };
 }
 

@@ -53,8 +53,6 @@ public:
 
     QStringList elementNames() const override;
 
-    const LedgerSums &sums() const { return m_sums; }
-
 protected:
     // A rule of the form's own after the movement table is filled (a joined cell).
     std::function<void(const QByteArray &row)> m_readRule;
