@@ -64,8 +64,9 @@ QToolButton *StripButton(QWidget *parent, const QString &text, const QString &na
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; font-weight: bold; }"
-                                         "QToolButton:hover { background: rgba(255, 255, 255, 60); }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: white; border: none; font-weight: bold; font-size: 11pt; }"
+                       "QToolButton:hover { background: rgba(255, 255, 255, 60); }"));
     return button;
 }
 
@@ -138,7 +139,8 @@ Tfrmpopup::Tfrmpopup(const Notice &notice, int slot, const QRect &place)
     m_LbMesaj->setWordWrap(true);
     m_LbMesaj->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont textFont = m_LbMesaj->font();
-    textFont.setPointSizeF(textFont.pointSizeF() * 0.9);
+    m_textPointSize = textFont.pointSizeF() * 0.9;
+    textFont.setPointSizeF(m_textPointSize);
     m_LbMesaj->setFont(textFont);
     for (QLabel *label : {m_lbBaslik, m_LbMesaj}) {
         label->setTextFormat(Qt::PlainText);
@@ -196,6 +198,14 @@ void Tfrmpopup::showItem()
     m_SL->setText(QString::number(m_index));
     m_lbBaslik->setText(m_notice.heading(m_index));
     m_LbMesaj->setText(m_notice.text(m_index));
+    // A long text (a voucher with its hint) gets a smaller type rather than losing its end.
+    QFont font = m_LbMesaj->font();
+    font.setPointSizeF(m_textPointSize);
+    m_LbMesaj->setFont(font);
+    while (m_LbMesaj->heightForWidth(m_LbMesaj->width()) > m_LbMesaj->height() && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        m_LbMesaj->setFont(font);
+    }
 }
 
 void Tfrmpopup::tmAcilisTimer()

@@ -70,6 +70,7 @@ private:
     int m_index = 1;
     QRect m_place;
     int m_growing = 0;
+    qreal m_textPointSize = 8;
     bool m_closedSignalled = false;
 
     QWidget *m_RzPanel3 = nullptr;
