@@ -1,7 +1,8 @@
 #include "app/instanceguard.h"
 #include "app/programinfo.h"
-#include "lists/textpromptdialog.h"
-#include "platform/userinterface.h"
+#include "platform/qt/qtuserinterface.h"
+#include "preview/textpromptdialog.h"
+#include "shell/programwindows.h"
 #include "shell/untANA.h"
 #include "text/version.h"
 
@@ -34,7 +35,9 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The buttons of the second-copy question and every other box read "Evet", "Hayır", "Tamam".
     vesk::InstallQtTurkishTexts(application);
+    vesk::InstallQtUserInterface();
     vesk::setTextPromptDialog(&vesk::TextPromptDialog::ask);
+    vesk::InstallProgramWindows();
 
     const QByteArray versionText = vesk::VersionText();
     const QByteArray lockName = vesk::InstanceMutexName();

@@ -54,15 +54,10 @@ public:
     }
 };
 
-// The process-wide seam. Defaults to the Qt implementation; tests replace it.
+// The process-wide seam. Until the program installs its Qt dialogs (platform/qt), messages go to the
+// error output and questions are answered as if cancelled; tests install a scripted one.
 UserInterface &ui();
 // Installs `replacement` (not owned) and returns the previous one; nullptr restores the default.
 UserInterface *setUserInterface(UserInterface *replacement);
-
-// The program's own one-line prompt dialog, which lives above this room; the default interface
-// uses it for askText once the program registers it (a plain input dialog until then).
-using TextPromptFunction = std::optional<QString> (*)(const QString &caption, const QString &prompt,
-                                                      const QString &initial, QWidget *parent);
-void setTextPromptDialog(TextPromptFunction prompt);
 
 } // namespace vesk

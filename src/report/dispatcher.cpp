@@ -1,11 +1,10 @@
 #include "report/dispatcher.h"
 
-#include "forms/framework/reportform.h"
-#include "lists/preview.h"
 #include "platform/userinterface.h"
-#include "report/dispatchtable.h"
 #include "report/envelopestate.h"
 #include "report/fetchtext.h"
+#include "report/preparation.h"
+#include "report/windowhooks.h"
 #include "text/errors.h"
 #include "text/fields.h"
 
@@ -38,8 +37,21 @@ Dispatcher::Hooks WithDefaults(Dispatcher::Hooks hooks)
         hooks.fetch = [](const QByteArray &address) { return FetchText(address, false); };
     if (!hooks.setPolling)
         hooks.setPolling = [](bool) {};
-    if (!hooks.preview)
-        hooks.preview = [](engine::Report &report, QWidget *parent) { PreviewReport(report, parent); };
+    if (!hooks.preview) {
+        hooks.preview = [](engine::Report &report, QWidget *parent) {
+            if (InstalledWindows().preview)
+                InstalledWindows().preview(report, parent);
+        };
+    }
+    if (!hooks.openSpecial) {
+        hooks.openSpecial = [](const Route &route, const Envelope &envelope, QWidget *parent) {
+            const WindowHooks::SpecialWindow &open = InstalledWindows().special(route.kind);
+            if (open)
+                open(route, envelope, parent);
+            else
+                ui().inform(NotAvailableMessage(route), QString(), parent);
+        };
+    }
     if (!hooks.poll)
         hooks.poll = [](const QByteArray &) {};
     return hooks;
@@ -54,11 +66,6 @@ Dispatcher::Dispatcher()
 Dispatcher::Dispatcher(Hooks hooks)
     : m_hooks(WithDefaults(std::move(hooks)))
 {}
-
-QString Dispatcher::NoDataMessage()
-{
-    return QStringLiteral("Raporlanacak data mevcut değil...");
-}
 
 void Dispatcher::run(const QByteArray &applicationAddress, const QByteArray &request, QWidget *parent)
 {
@@ -91,31 +98,21 @@ void Dispatcher::runReport(const QByteArray &applicationAddress, const QByteArra
     state.clearReply();
     state.setReply(m_hooks.fetch(applicationAddress + "/p" + request));
 
-    if (TrimBytes(state.reply()).isEmpty() || !state.hasData()) {
-        ui().inform(NoDataMessage(), QString(), parent);
+    PreparedReport prepared = PrepareReport(state.envelope());
+    switch (prepared.outcome) {
+    case PreparedReport::Outcome::Ready:
+        m_hooks.preview(*prepared.report, parent);
         return;
-    }
-
-    const std::optional<Route> route = RouteFor(state.envelope());
-    if (!route)
+    case PreparedReport::Outcome::SpecialWindow:
+        m_hooks.openSpecial(*prepared.route, state.envelope(), parent);
+        return;
+    case PreparedReport::Outcome::NoData:
+    case PreparedReport::Outcome::NotAvailable:
+        ui().inform(prepared.message, QString(), parent);
+        return;
+    case PreparedReport::Outcome::UnknownCode:
         return; // an unknown code opens nothing
-
-    // The label window, the scanner and the handheld terminal are not part of this version yet.
-    std::unique_ptr<forms::ReportForm> form;
-    if (route->kind == Route::Kind::ReportForm)
-        form = CreateReportForm(*route, state.envelope());
-    if (!form) {
-        ui().inform(NotAvailableMessage(*route), QString(), parent);
-        return;
     }
-
-    engine::Report &report = form->report();
-    report.title = route->title;
-    if (route->tag != 0)
-        form->setTag(route->tag);
-    for (const auto &[name, caption] : route->labelCaptions)
-        report.label(name).caption = caption;
-    m_hooks.preview(report, parent);
 }
 
 } // namespace vesk::report

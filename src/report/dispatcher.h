@@ -1,5 +1,8 @@
 #pragma once
 
+#include "report/routetable.h"
+#include "text/envelope.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -25,8 +28,12 @@ public:
         std::function<QByteArray(const QByteArray &address)> fetch;
         // Switches the main window's message-polling timer.
         std::function<void(bool on)> setPolling;
-        // Shows the report modally and returns when its window is closed.
+        // Shows the report modally and returns when its window is closed (by default the preview
+        // the program installed).
         std::function<void(engine::Report &report, QWidget *parent)> preview;
+        // Opens the label window, the scanner or the handheld terminal and returns when it is
+        // closed (by default the window the program installed, else the "not available" message).
+        std::function<void(const Route &route, const Envelope &envelope, QWidget *parent)> openSpecial;
         // The message-polling request; not built yet, so by default it does nothing.
         std::function<void(const QByteArray &request)> poll;
     };
@@ -39,8 +46,6 @@ public:
     // Carries out `request` for the application address (the address box text, untrimmed,
     // code page 1254). Never throws; every failure ends in a message to the user.
     void run(const QByteArray &applicationAddress, const QByteArray &request, QWidget *parent = nullptr);
-
-    static QString NoDataMessage();
 
 private:
     void runReport(const QByteArray &applicationAddress, const QByteArray &request, QWidget *parent);

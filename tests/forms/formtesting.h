@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -21,13 +22,28 @@ inline QByteArray Fields(const QStringList &fields)
     return out;
 }
 
-inline Envelope MakeEnvelope(const QByteArray &code, const QByteArray &variant,
-                             const std::map<int, QString> &fixed, const std::vector<QStringList> &rows)
+struct EnvelopeOptions
 {
-    QStringList fixedFields(31);
+    // Fixed fields written: at least this many, and up to the highest number given.
+    int fixedFieldCount = 31;
+    // The server writes "<DATA>\r\n..." for some reports: row 0 is then empty and the given rows
+    // start at row 1.
+    bool breakAfterDataTag = false;
+};
+
+// Fixed fields by number (from 1, any number of them; a value may hold line breaks, written as
+// given) and data rows, each row's fields "|"-ended and the row ended by CR LF.
+inline Envelope MakeEnvelope(const QByteArray &code, const QByteArray &variant,
+                             const std::map<int, QString> &fixed, const std::vector<QStringList> &rows,
+                             const EnvelopeOptions &options = {})
+{
+    int count = options.fixedFieldCount;
+    if (!fixed.empty())
+        count = std::max(count, fixed.rbegin()->first);
+    QStringList fixedFields(count);
     for (const auto &[number, value] : fixed)
         fixedFields[number - 1] = value;
-    QByteArray data;
+    QByteArray data = options.breakAfterDataTag ? "\r\n" : "";
     for (const QStringList &row : rows)
         data += Fields(row) + "\r\n";
     const QByteArray reply = "<SAYFA>" + code + "<SAYFA><TIP>" + variant + "<TIP><SABIT>" +
@@ -49,16 +65,33 @@ inline QStringList Strings(const engine::PageStore &store, int page)
     return out;
 }
 
-// Texts whose box starts within [fromMm, toMm) horizontally and lies in the table area.
-inline QStringList Column(const engine::PageStore &store, int page, double fromMm, double toMm)
+// The part of the page a form's table rows occupy, millimetres from the paper's top edge.
+struct TableArea
+{
+    double topMm;
+    double bottomMm;
+};
+
+// The transaction voucher's rows: below the column headings, above the bottom box.
+constexpr TableArea Tmy5Table{97.0, 203.5};
+
+// Texts whose box starts within [fromMm, toMm) horizontally and lies inside the table area.
+inline QStringList Column(const engine::PageStore &store, int page, double fromMm, double toMm,
+                          const TableArea &area)
 {
     QStringList out;
     for (const engine::TextItem &item : store.page(page).texts) {
         const double x = item.boxMm.left();
-        if (x >= fromMm && x < toMm && item.boxMm.top() > 97.0 && item.boxMm.bottom() < 203.5)
+        if (x >= fromMm && x < toMm && item.boxMm.top() > area.topMm && item.boxMm.bottom() < area.bottomMm)
             out << item.text;
     }
     return out;
+}
+
+// The transaction voucher's table.
+inline QStringList Column(const engine::PageStore &store, int page, double fromMm, double toMm)
+{
+    return Column(store, page, fromMm, toMm, Tmy5Table);
 }
 
 inline const engine::TextItem *Find(const engine::PageStore &store, int page, const QString &text)

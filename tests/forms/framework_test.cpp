@@ -4,12 +4,14 @@
 #include "forms/framework/fieldplace.h"
 #include "forms/framework/fieldtable.h"
 #include "forms/framework/formats.h"
+#include "forms/framework/labelset.h"
 #include "forms/framework/pagelevel.h"
 #include "forms/framework/rowfetch.h"
+#include "forms/framework/sentence.h"
+#include "formtesting.h"
 #include "text/cp1254.h"
 #include "text/errors.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 using namespace vesk;
@@ -76,6 +78,204 @@ TEST(Formats, WordsAndPageNumbers)
     EXPECT_EQ(PageNumberText(u"3"), u"Sayfa: 3"_s);
 }
 
+TEST(Formats, CodeCuts)
+{
+    struct Case
+    {
+        QString (*cut)(QStringView);
+        const char16_t *code;
+        const char16_t *printed;
+    };
+    const Case cases[] = {
+        {DottedFirstLevelCode, u"25501", u"255.01"},
+        {DottedFirstLevelCode, u"2550102", u"255.01"},
+        {DottedFirstLevelCode, u"25", u"25."},
+        // The museum schedule skips the sixth character; a 7-character code ends with its last one.
+        {DottedMuseumLevelCode, u"25501102", u"255.01.02"},
+        {DottedMuseumLevelCode, u"2550102", u"255.01.2"},
+        {DottedMuseumLevelCode, u"25501", u"255.01."},
+        // Six characters or fewer print as sent (headings and first-level codes), seven or more dotted.
+        {LevelCodeByLength, u"255", u"255"},
+        {LevelCodeByLength, u"255.01", u"255.01"},
+        {LevelCodeByLength, u"2550102", u"255.01.02"},
+        {LevelCodeByLength, u"25501023", u"255.01.02"},
+        {LevelCodeByLength, u"", u""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.cut(QStringView(c.code)), QStringView(c.printed))
+            << QString::fromUtf16(c.code).toStdString();
+    EXPECT_TRUE(IsHeadingCode(u"255.01"));
+    EXPECT_FALSE(IsHeadingCode(u"2550102"));
+}
+
+TEST(Formats, CellTexts)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray printed;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"registry number of 20 characters", SplitRegistryNumber("15001234567890ABCDEFG"),
+         "1500123456789 0ABCDEFG"},
+        {"registry number of 13 characters", SplitRegistryNumber("1500123456789"), "1500123456789"},
+        {"registry number past 43 characters", SplitRegistryNumber(QByteArray(13, 'a') + QByteArray(40, 'b')),
+         QByteArray(13, 'a') + ' ' + QByteArray(30, 'b')},
+        {"both join", JoinSlash("Çankaya", "Kızılay"), "Çankaya / Kızılay"},
+        {"second empty", JoinSlash("Çankaya", ""), "Çankaya"},
+        {"first empty", JoinSlash("", "Kızılay"), "Kızılay"},
+        {"both empty", JoinSlash("", ""), ""},
+        // Money cells of the museum schedule's exit columns print "0,00" when empty.
+        {"money or zero, empty", FormatField("", FieldFormat::MoneyOrZero), "0,00"},
+        {"money or zero, value", FormatField("12.5", FieldFormat::MoneyOrZero), "12,50"},
+        {"total if positive", RunningValueIfPositive(1234.5), "1.234,50"},
+        {"total if positive, zero", RunningValueIfPositive(0), ""},
+        {"total if positive, negative", RunningValueIfPositive(-5), ""},
+        {"total or zero", RunningValueOrZero(7), "7,00"},
+        {"total or zero, negative", RunningValueOrZero(-5), "0,00"},
+        {"currency", Currency(1234.5), "1.234,50 TL"},
+        {"currency, negative", Currency(-3), "-3,00 TL"},
+        {"currency, millions", Currency(1234567.125), "1.234.567,13 TL"},
+        {"currency if positive", CurrencyIfPositive(0.01), "0,01 TL"},
+        {"currency if positive, zero", CurrencyIfPositive(0), ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.printed, c.expected) << c.name;
+    EXPECT_EQ(PageWordText(u"3"), u"Sayfa 3"_s);
+    EXPECT_EQ(PageColonText(u"3"), u"Sayfa:3"_s);
+}
+
+TEST(SentenceInWords, PartsInOrderWithContinuation)
+{
+    double items = 3, quantity = 12.5, amount = 1234.05;
+    bool continues = false;
+    SentenceInWords sentence;
+    QString year = u"2026"_s;
+    sentence.text([&] { return year; })
+        .text(u" yılı "_s)
+        .count(items)
+        .text(u" kalem, "_s)
+        .count(quantity)
+        .text(u" adet, "_s)
+        .money([&] { return amount; })
+        .text(u"değerindeki taşınırın"_s)
+        .continuation([&] { return continues; });
+    struct Case
+    {
+        double items;
+        bool continues;
+        QString expected;
+    };
+    const Case cases[] = {
+        {3, false,
+         u"2026 yılı üç kalem, oniki virgül elli adet, binikiyüzotuzdört lira, beş kuruş değerindeki taşınırın"_s},
+        // Numbers are read when the sentence is built, so it speaks of the page that ends.
+        {5, true,
+         u"2026 yılı beş kalem, oniki virgül elli adet, binikiyüzotuzdört lira, beş kuruş değerindeki "
+         u"taşınırın devamı "
+         u"sonraki sayfadadır."_s},
+    };
+    for (const Case &c : cases) {
+        items = c.items;
+        continues = c.continues;
+        EXPECT_EQ(sentence.build().toStdString(), c.expected.toStdString());
+    }
+
+    engine::Label label;
+    sentence.printIn(label);
+    ASSERT_EQ(label.caption, u"0"_s); // a placeholder, so that the label prints
+    QString printed = label.caption;
+    label.onPrint(printed);
+    EXPECT_EQ(printed, sentence.build());
+}
+
+TEST(LabelSet, FindsByNameIgnoringLetterCase)
+{
+    auto report = engine::LoadLayoutData(R"({"report": "QRTest", "bands": [
+        {"kind": "detail", "height": 5, "elements": [
+          {"type": "label", "name": "L1", "x": 0, "y": 0, "w": 5, "h": 5, "caption": "X"},
+          {"type": "label", "name": "La", "x": 0, "y": 0, "w": 5, "h": 5, "caption": "X"},
+          {"type": "label", "name": "Li", "x": 0, "y": 0, "w": 5, "h": 5, "caption": "X"}]}]})",
+                                         u"test"_s);
+    LabelSet boxes(*report, {u"L1"_s, u"La"_s, u"Li"_s});
+    struct Case
+    {
+        const char16_t *name;
+        const char16_t *found; // nullptr: no box
+    };
+    const Case cases[] = {
+        {u"L1", u"L1"},
+        {u"l1", u"L1"},
+        {u"LA", u"La"},
+        {u"la", u"La"},
+        // Only A-Z fold: the Turkish dotted capital and dotless small i are other letters.
+        {u"LI", u"Li"},
+        {u"Lİ", nullptr},
+        {u"Lı", nullptr},
+        {u"L6", nullptr},
+        {u"L", nullptr},
+        {u"L1 ", nullptr},
+        {u"", nullptr},
+    };
+    for (const Case &c : cases) {
+        const engine::Label *label = boxes.find(QStringView(c.name));
+        if (c.found)
+            EXPECT_TRUE(label && label->name == QStringView(c.found))
+                << QString::fromUtf16(c.name).toStdString();
+        else
+            EXPECT_EQ(label, nullptr) << QString::fromUtf16(c.name).toStdString();
+    }
+
+    // The write-off record clears its boxes and marks the one named by the field's first character.
+    boxes.clear();
+    EXPECT_TRUE(boxes.mark(u"L"_s + QChar(u'A'), u"X"_s));
+    EXPECT_FALSE(boxes.mark(u"L9", u"X"_s));
+    EXPECT_EQ(report->label(u"La"_s).caption, u"X"_s);
+    EXPECT_EQ(report->label(u"L1"_s).caption, u""_s);
+}
+
+TEST(ShowTotal, ComputedFromSeveralAccumulators)
+{
+    double carried = 100, entered = 50.5, exited = 0;
+    engine::Label label;
+    ShowTotal(
+        label, [&] { return carried + entered - exited; }, RunningValueOrZero);
+    EXPECT_EQ(label.caption, u"0"_s);
+    struct Case
+    {
+        double exited;
+        const char16_t *printed;
+    };
+    const Case cases[] = {{0, u"150,50"}, {150.5, u"0,00"}, {200, u"0,00"}};
+    for (const Case &c : cases) {
+        exited = c.exited;
+        QString value = label.caption;
+        label.onPrint(value);
+        EXPECT_EQ(value, QStringView(c.printed)) << c.exited;
+    }
+}
+
+TEST(TestEnvelopes, FixedFieldsAndTheBreakAfterTheDataTag)
+{
+    using vesk::forms::testing::MakeEnvelope;
+    const Envelope plain =
+        MakeEnvelope("X", "", {{40, u"kırk"_s}, {2, u"satır bir\r\nsatır iki"_s}}, {{u"a"_s}, {u"b"_s}});
+    EXPECT_EQ(plain.fixedField(40), ToCp1254(u"kırk"_s));
+    EXPECT_EQ(plain.fixedField(2), ToCp1254(u"satır bir\r\nsatır iki"_s));
+    EXPECT_EQ(plain.rows, (QByteArrayList{"a|", "b|"}));
+
+    const Envelope broken = MakeEnvelope("X", "", {}, {{u"a"_s}, {u"b"_s}}, {.breakAfterDataTag = true});
+    EXPECT_EQ(broken.rows, (QByteArrayList{"", "a|", "b|"}));
+    RowCursor rows(broken, 1);
+    EXPECT_EQ(rows.current(), "a|");
+    rows.advance();
+    rows.advance();
+    EXPECT_FALSE(rows.hasMore());
+    rows.reset();
+    EXPECT_EQ(rows.counter(), 1);
+}
+
 TEST(ParseInteger, PlatformRules)
 {
     EXPECT_EQ(ParseInteger("5"), 5);
@@ -122,14 +322,9 @@ TEST(BoldRule, UnnumberedRowsWithAnAmount)
         EXPECT_EQ(IsBoldRow(c.row, 4), c.bold) << c.row;
 }
 
-// A small report whose detail band shows field 2 of each row; rows with field 1 "G" are group
-// markers whose field 2 goes to the page header.
-const char *GroupLayout = R"({
+const char *DetailLayout = R"({
   "report": "QRTest",
-  "page": {"paper": "A4", "margins": {"top": 10, "left": 10, "right": 10, "bottom": 10}},
   "bands": [
-    {"name": "Head", "kind": "pageHeader", "height": 10, "elements": [
-      {"type": "label", "name": "EdGrup", "x": 10, "y": 0, "w": 50, "h": 5, "caption": ""}]},
     {"name": "Detail", "kind": "detail", "height": 5, "elements": [
       {"type": "label", "name": "EdDeger", "x": 10, "y": 0, "w": 50, "h": 5, "caption": ""}]}
   ]
@@ -138,62 +333,12 @@ const char *GroupLayout = R"({
 class FrameworkTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "framework_test";
-        static char *argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { vesk::forms::testing::EnsureApplication(); }
 };
-
-TEST_F(FrameworkTest, MarkerRowsStartGroupPages)
-{
-    Envelope envelope = Envelope::Cut("<DATA>G|Birinci|\r\n|a|\r\n|b|\r\nG|Ikinci|\r\n|c|\r\n<DATA>");
-    auto report = engine::LoadLayoutData(GroupLayout, u"test"_s);
-    RowCursor rows(envelope);
-    FieldTable detail(*report, {{2, u"EdDeger"_s}});
-    engine::Label &group = report->label(u"EdGrup"_s);
-    int groups = 0;
-    std::vector<int> progress;
-    RowFetchSteps steps;
-    steps.read = [&](const QByteArray &row, const FieldPlace &place) { detail.fill(row, place); };
-    steps.isMarker = [](const QByteArray &row) { return row.startsWith("G|"); };
-    steps.startGroup = [&] { ++groups; };
-    report->beforePrint = [&] { rows.reset(); };
-    report->onNeedData = [&](bool &more) {
-        progress.push_back(rows.progress());
-        more = FetchRow(*report, rows, steps);
-    };
-    report->onStartPage = [&] {
-        // The page starts while the counter stands on the marker row.
-        if (rows.current().startsWith("G|"))
-            SetCaption(group, rows.current().mid(2).chopped(1));
-    };
-
-    engine::PageStore store;
-    engine::ReportGenerator generator(*report, store);
-    generator.run();
-
-    ASSERT_EQ(store.pageCount(), 2);
-    EXPECT_EQ(groups, 2);
-    auto texts = [&](int page) {
-        QStringList out;
-        for (const auto &item : store.page(page).texts)
-            out << item.text;
-        return out;
-    };
-    EXPECT_EQ(texts(0), (QStringList{u"Birinci"_s, u"a"_s, u"b"_s}));
-    EXPECT_EQ(texts(1), (QStringList{u"Ikinci"_s, u"c"_s}));
-    // (counter * 100) div rows - 1 before the counter advances: the first fetch reports -1.
-    ASSERT_FALSE(progress.empty());
-    EXPECT_EQ(progress.front(), -1);
-}
 
 TEST_F(FrameworkTest, FieldTableNamesTheRowAndFieldOfABadAmount)
 {
-    auto report = engine::LoadLayoutData(GroupLayout, u"test"_s);
+    auto report = engine::LoadLayoutData(DetailLayout, u"test"_s);
     FieldTable table(*report, {{2, u"EdDeger"_s, FieldFormat::Money}});
     table.fill("|1234.5|", FieldPlace::Row(0));
     EXPECT_EQ(report->label(u"EdDeger"_s).caption, u"1.234,50"_s);

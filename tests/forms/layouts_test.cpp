@@ -1,11 +1,15 @@
 #include "formtesting.h"
 
 #include "engine/layout.h"
-#include "forms/framework/reportform.h"
-#include "report/dispatchtable.h"
+#include "forms/formregistry.h"
+#include "report/preparation.h"
+#include "report/routetable.h"
+
 #include "text/errors.h"
+#include <algorithm>
 
 #include <QDirIterator>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace vesk;
@@ -19,44 +23,53 @@ protected:
     static void SetUpTestSuite() { forms::testing::EnsureApplication(); }
 };
 
-// Every form that exists, made the way the dispatcher makes it; each handler's element must be in
-// its layout, or the form would fail in front of the user.
-TEST_F(LayoutsTest, EveryNameAHandlerUsesIsInTheLayout)
+bool HasName(engine::Report &report, const QString &name)
 {
-    const Envelope envelope = forms::testing::MakeEnvelope("TMY5", "G", {}, {{u"1"_s}});
-    int forms = 0;
-    for (const QByteArray code : {"TMY5"}) {
-        Envelope routed = envelope;
-        routed.code = code;
-        const auto route = report::RouteFor(routed);
-        ASSERT_TRUE(route) << code.constData();
+    if (report.hasElement(name))
+        return true;
+    try {
+        report.band(name);
+        return true;
+    } catch (const FileFormatError &) {
+        return false;
+    }
+}
+
+// Every registered form, made for an envelope: its layouts load, every element its handlers name
+// is in one of its reports, and every report a route asks of it exists. A new form cannot escape.
+TEST_F(LayoutsTest, EveryRegisteredFormHasWhatItsHandlersAndRoutesName)
+{
+    const Envelope envelope = forms::testing::MakeEnvelope("X", "G", {}, {{u"1"_s}});
+    ASSERT_FALSE(forms::RegisteredForms().empty());
+    for (const forms::FormEntry &entry : forms::RegisteredForms()) {
+        SCOPED_TRACE(entry.className);
         std::unique_ptr<forms::ReportForm> form;
-        ASSERT_NO_THROW(form = report::CreateReportForm(*route, routed)) << code.constData();
-        ASSERT_TRUE(form) << code.constData();
-        ++forms;
-        engine::Report &report = form->report();
+        ASSERT_NO_THROW(form = entry.create(envelope));
+        ASSERT_TRUE(form);
+        QStringList reportNames;
+        for (const auto &report : form->reports())
+            reportNames << report->name;
+        EXPECT_EQ(reportNames.size(), QSet<QString>(reportNames.begin(), reportNames.end()).size())
+            << reportNames.join(u", "_s).toStdString();
         for (const QString &name : form->elementNames()) {
-            bool found = report.hasElement(name);
-            if (!found) {
-                try {
-                    report.band(name);
-                    found = true;
-                } catch (const FileFormatError &) {
-                }
-            }
-            EXPECT_TRUE(found) << route->formClass.constData() << ": " << name.toStdString();
+            const bool found = std::any_of(form->reports().begin(), form->reports().end(),
+                                           [&](const auto &report) { return HasName(*report, name); });
+            EXPECT_TRUE(found) << name.toStdString();
+        }
+        for (const report::RouteRow &row : report::RouteTable()) {
+            if (row.formClass != QByteArrayView(entry.className))
+                continue;
+            Envelope routed = envelope;
+            routed.code = row.code;
+            const report::Route route = row.route(routed);
+            EXPECT_NO_THROW(report::CreateReportForm(route, routed)) << row.code;
         }
     }
-    EXPECT_GT(forms, 0);
 }
 
 // Every layout file compiled into the program reads without error.
 TEST_F(LayoutsTest, EveryLayoutLoads)
 {
-    // Resources of the forms library register when the first form is made.
-    const Envelope envelope = forms::testing::MakeEnvelope("TMY5", "G", {}, {{u"1"_s}});
-    ASSERT_TRUE(report::CreateReportForm(*report::RouteFor(envelope), envelope));
-
     int layouts = 0;
     QDirIterator it(u":/forms"_s, {u"*.json"_s}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

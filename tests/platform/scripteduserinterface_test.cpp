@@ -1,3 +1,4 @@
+#include "platform/qt/qtuserinterface.h"
 #include "platform/scripteduserinterface.h"
 
 #include <QAbstractButton>
@@ -109,8 +110,8 @@ TEST(QtUserInterface, MessageBoxShowsLinesAndReportsThePressedButton)
         }
     });
     const Button pressed =
-        vesk::ui().message({QStringLiteral("birinci\rikinci\r\nüçüncü"), QStringLiteral("Soru"),
-                            int(Button::Yes) | int(Button::No), UserInterface::Icon::Question});
+        vesk::QtInterface().message({QStringLiteral("birinci\rikinci\r\nüçüncü"), QStringLiteral("Soru"),
+                                     int(Button::Yes) | int(Button::No), UserInterface::Icon::Question});
     EXPECT_EQ(pressed, Button::No);
     EXPECT_EQ(shownText, QStringLiteral("birinci\nikinci\nüçüncü"));
 }

@@ -9,6 +9,7 @@
 #include "report/untBekle.h"
 #include "shell/addressbook.h"
 #include "shell/addresspanel.h"
+#include "shell/programwindows.h"
 #include "shell/titlecommand.h"
 #include "shell/untANA.h"
 
@@ -37,7 +38,9 @@ QApplication &App()
         if (::geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        return new QApplication(argc, argv);
+        auto *application = new QApplication(argc, argv);
+        InstallProgramWindows();
+        return application;
     }();
     return *app;
 }
@@ -68,7 +71,7 @@ protected:
         setProgramFolderForTests(s_dir->path());
         s_ui = new ScriptedUserInterface;
         s_peer = new peer::Peer;
-        peer::registerFixtureRoutes(*s_peer, QStringLiteral(VESK_TEST_DATA "/../../tools/peer/fixtures"));
+        peer::registerFixtureRoutes(*s_peer, QStringLiteral(VESK_FIXTURES));
         peer::registerDemoRoutes(*s_peer, QStringLiteral(VESK_TEST_DATA "/../../tools/peer/demo"));
         ASSERT_TRUE(s_peer->listen());
 

@@ -7,7 +7,9 @@
 #include "report/dispatcher.h"
 #include "report/envelopestate.h"
 #include "report/fetchtext.h"
+#include "report/preparation.h"
 #include "report/untBekle.h"
+#include "report/windowhooks.h"
 #include "text/errors.h"
 
 #include <QApplication>
@@ -39,7 +41,7 @@ protected:
     void SetUp() override
     {
         App();
-        peer::registerFixtureRoutes(m_peer, QStringLiteral(VESK_TEST_DATA "/fixtures"));
+        peer::registerFixtureRoutes(m_peer, QStringLiteral(VESK_FIXTURES));
         ASSERT_TRUE(m_peer.listen());
         m_dispatcher.hooks().setPolling = [this](bool on) { m_polling << on; };
         m_dispatcher.hooks().preview = [this](engine::Report &report, QWidget *) {
@@ -86,11 +88,11 @@ TEST_F(DispatchTest, NothingToReport)
         const char *request;
         QStringList messages;
     } cases[] = {
-        {"@empty/bos", {Dispatcher::NoDataMessage()}},
-        {"@text=%20%0D%0A%20/bos", {Dispatcher::NoDataMessage()}},
-        {"satirsiz", {Dispatcher::NoDataMessage()}},
+        {"@empty/bos", {report::NoDataMessage()}},
+        {"@text=%20%0D%0A%20/bos", {report::NoDataMessage()}},
+        {"satirsiz", {report::NoDataMessage()}},
         // A request the server cannot answer: the fetch says so, then there is no data.
-        {"olmayan-rapor", {report::FetchFailedMessage(), Dispatcher::NoDataMessage()}},
+        {"olmayan-rapor", {report::FetchFailedMessage(), report::NoDataMessage()}},
     };
     for (const Case &c : cases) {
         m_ui.messages.clear();
@@ -115,6 +117,32 @@ TEST_F(DispatchTest, UnknownCodeOpensNothingAndMissingFormsAreNamed)
     ASSERT_EQ(m_ui.messages.size(), 1);
     EXPECT_TRUE(m_ui.messages.first().text.contains(QStringLiteral("TfrmBarkod")));
     EXPECT_EQ(m_polling, QList<bool>{true});
+}
+
+// The label window lives above the report channel: the program installs it, and the dispatcher
+// hands it the route and the envelope; a failing window still turns polling back on.
+TEST_F(DispatchTest, SpecialCodesOpenTheInstalledWindow)
+{
+    report::WindowHooks &installed = report::InstalledWindows();
+    const report::WindowHooks before = installed;
+    QByteArrayList opened;
+    installed.labelWindow = [&opened](const report::Route &route, const Envelope &envelope, QWidget *) {
+        opened << route.formClass + ":" + envelope.code;
+    };
+    run("barkod");
+    EXPECT_EQ(opened, QByteArrayList{"TfrmBarkod:BARKOD"});
+    EXPECT_TRUE(m_ui.messages.isEmpty());
+    EXPECT_EQ(m_polling, QList<bool>{true});
+
+    m_polling.clear();
+    installed.labelWindow = [](const report::Route &, const Envelope &, QWidget *) {
+        throw FileFormatError(QStringLiteral("etiket tasarımı okunamadı"));
+    };
+    run("barkod");
+    ASSERT_EQ(m_ui.messages.size(), 1);
+    EXPECT_TRUE(m_ui.messages.first().text.contains(QStringLiteral("etiket tasarımı okunamadı")));
+    EXPECT_EQ(m_polling, QList<bool>{true});
+    installed = before;
 }
 
 TEST_F(DispatchTest, AConversionErrorIsShownAndPollingGoesOn)

@@ -6,13 +6,11 @@
 #include "engine/generator.h"
 #include "engine/pagestore.h"
 #include "engine/prepared.h"
-#include "forms/framework/reportform.h"
-#include "report/dispatchtable.h"
 #include "report/fetchtext.h"
+#include "report/preparation.h"
 #include "text/cp1254.h"
 #include "text/envelope.h"
 #include "text/errors.h"
-#include "text/fields.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -158,30 +156,32 @@ int Render(const Options &options)
         return InputFailed;
 
     const Envelope envelope = Envelope::Cut(*reply);
-    if (TrimBytes(*reply).isEmpty() || !envelope.hasData()) {
-        render::PrintError(u"Raporlanacak data mevcut değil..."_s);
-        return NoData;
-    }
-
-    const std::optional<report::Route> route = report::RouteFor(envelope);
-    if (!route) {
-        render::PrintError(u"Bilinmeyen rapor kodu: «%1»."_s.arg(FromCp1254(envelope.code)));
-        return NotPrintable;
-    }
-    std::unique_ptr<forms::ReportForm> form;
+    report::PreparedReport prepared;
     try {
-        form = report::CreateReportForm(*route, envelope);
+        prepared = report::PrepareReport(envelope);
     } catch (const VeskError &error) {
         render::PrintError(error.message());
         return NotPrintable;
     }
-    if (!form) {
-        render::PrintError(report::NotAvailableMessage(*route));
+    switch (prepared.outcome) {
+    case report::PreparedReport::Outcome::Ready:
+        break;
+    case report::PreparedReport::Outcome::NoData:
+        render::PrintError(prepared.message);
+        return NoData;
+    case report::PreparedReport::Outcome::UnknownCode:
+        render::PrintError(u"Bilinmeyen rapor kodu: «%1»."_s.arg(FromCp1254(envelope.code)));
+        return NotPrintable;
+    case report::PreparedReport::Outcome::NotAvailable:
+        render::PrintError(prepared.message);
+        return NotPrintable;
+    case report::PreparedReport::Outcome::SpecialWindow:
+        render::PrintError(report::NotAvailableMessage(*prepared.route));
         return NotPrintable;
     }
 
     engine::PageStore store;
-    store.setTitle(route->title);
+    store.setTitle(prepared.report->title);
     QElapsedTimer clock;
     qint64 firstPageMs = -1;
     QObject::connect(&store, &engine::PageStore::pageAdded, [&](int) {
@@ -190,7 +190,7 @@ int Render(const Options &options)
     });
     clock.start();
     try {
-        engine::ReportGenerator generator(form->report(), store);
+        engine::ReportGenerator generator(*prepared.report, store);
         generator.run();
     } catch (const VeskError &error) {
         render::PrintError(u"Rapor oluşturulamadı: %1"_s.arg(error.message()));

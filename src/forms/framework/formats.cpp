@@ -2,6 +2,8 @@
 
 #include "text/numbers.h"
 
+#include <algorithm>
+
 namespace vesk::forms {
 
 QByteArray FormatField(QByteArrayView field, FieldFormat format)
@@ -11,6 +13,8 @@ QByteArray FormatField(QByteArrayView field, FieldFormat format)
         break;
     case FieldFormat::Money:
         return FormatAmount(field);
+    case FieldFormat::MoneyOrZero:
+        return field.isEmpty() ? QByteArrayLiteral("0,00") : FormatAmount(field);
     case FieldFormat::YearDate:
         return BlankDateWithYear(field);
     }
@@ -30,6 +34,26 @@ QByteArray PlainCount(double value)
 QByteArray TwoDecimals(double value)
 {
     return FormatMoney(value);
+}
+
+QByteArray RunningValueIfPositive(double value)
+{
+    return value > 0 ? RunningValue(value) : QByteArray();
+}
+
+QByteArray RunningValueOrZero(double value)
+{
+    return value > 0 ? RunningValue(value) : QByteArrayLiteral("0,00");
+}
+
+QByteArray Currency(double value)
+{
+    return FormatMoney(value) + " TL";
+}
+
+QByteArray CurrencyIfPositive(double value)
+{
+    return value > 0 ? Currency(value) : QByteArray();
 }
 
 namespace {
@@ -66,6 +90,51 @@ QString DottedLevelCode(QStringView code)
     return out;
 }
 
+QString DottedFirstLevelCode(QStringView code)
+{
+    QString out = Part(code, 1, 3).toString();
+    out += u'.';
+    out += Part(code, 4, 2);
+    return out;
+}
+
+QString DottedMuseumLevelCode(QStringView code)
+{
+    QString out = DottedFirstLevelCode(code);
+    out += u'.';
+    out += Part(code, 7, 2);
+    return out;
+}
+
+bool IsHeadingCode(QStringView code)
+{
+    return code.size() <= 6;
+}
+
+QString LevelCodeByLength(QStringView code)
+{
+    return IsHeadingCode(code) ? code.toString() : DottedLevelCode(code);
+}
+
+QByteArray SplitRegistryNumber(QByteArrayView number)
+{
+    if (number.size() <= 13)
+        return number.toByteArray();
+    QByteArray out = number.first(13).toByteArray();
+    out += ' ';
+    out += number.sliced(13).first(std::min<qsizetype>(30, number.size() - 13));
+    return out;
+}
+
+QByteArray JoinSlash(QByteArrayView first, QByteArrayView second)
+{
+    if (first.isEmpty())
+        return second.toByteArray();
+    if (second.isEmpty())
+        return first.toByteArray();
+    return first.toByteArray() + " / " + second.toByteArray();
+}
+
 QByteArray BlankDateWithYear(QByteArrayView year)
 {
     QByteArray line = QByteArrayLiteral("..../..../");
@@ -91,6 +160,20 @@ QString PageNumberPrefix()
 QString PageNumberText(QStringView number)
 {
     QString text = QStringLiteral("Sayfa: ");
+    text += number;
+    return text;
+}
+
+QString PageWordText(QStringView number)
+{
+    QString text = QStringLiteral("Sayfa ");
+    text += number;
+    return text;
+}
+
+QString PageColonText(QStringView number)
+{
+    QString text = QStringLiteral("Sayfa:");
     text += number;
     return text;
 }

@@ -5,16 +5,28 @@
 
 namespace vesk::forms {
 
-void UsePageNumberHandler(engine::PageNumber &element)
+void UsePageNumberHandler(engine::PageNumber &element, QString (*text)(QStringView))
 {
     element.prefix.clear();
-    element.onPrint = [](QString &value) { value = PageNumberText(value); };
+    if (!text)
+        text = PageNumberText;
+    element.onPrint = [text](QString &value) { value = text(value); };
 }
 
 void ShowTotal(engine::Label &label, const double &accumulator, QByteArray (*format)(double))
 {
     const double *source = &accumulator;
-    label.onPrint = [source, format](QString &value) { value = FromCp1254(format(*source)); };
+    ShowTotal(
+        label, [source] { return *source; }, format);
+}
+
+void ShowTotal(engine::Label &label, std::function<double()> value, QByteArray (*format)(double))
+{
+    if (label.caption.isEmpty())
+        label.caption = QStringLiteral("0");
+    label.onPrint = [value = std::move(value), format](QString &printed) {
+        printed = FromCp1254(format(value()));
+    };
 }
 
 } // namespace vesk::forms

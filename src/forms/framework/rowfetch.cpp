@@ -24,16 +24,14 @@ bool FetchRow(engine::Report &report, RowCursor &rows, const RowFetchSteps &step
         report.setProgress(100);
         return false;
     };
+    if (steps.groups) {
+        while (rows.hasMore() && steps.groups->isMarker(rows.current())) {
+            steps.groups->breakFor(report, rows.current());
+            rows.advance();
+        }
+    }
     if (!rows.hasMore())
         return finish();
-    if (steps.isMarker && steps.isMarker(rows.current())) {
-        report.newPage();
-        if (steps.startGroup)
-            steps.startGroup();
-        rows.advance();
-        if (!rows.hasMore())
-            return finish();
-    }
     steps.read(rows.current(), rows.currentPlace());
     report.setProgress(rows.progress());
     rows.advance();

@@ -2,6 +2,7 @@
 
 #include "engine/report.h"
 #include "forms/framework/fieldplace.h"
+#include "forms/framework/grouppages.h"
 #include "text/envelope.h"
 
 #include <QByteArray>
@@ -11,14 +12,21 @@ namespace vesk::forms {
 
 // The row counter of a form over the envelope's data rows, and the reads the handlers make
 // through it. Conversions name the row and the field when they fail.
+//
+// Many lists start at row 1: the line right after "<DATA>" is never printed (it is empty when the
+// server begins the section with a line break).
 class RowCursor
 {
 public:
-    explicit RowCursor(const Envelope &envelope)
+    explicit RowCursor(const Envelope &envelope, int firstRow = 0)
         : m_envelope(envelope)
+        , m_firstRow(firstRow)
+        , m_counter(firstRow)
     {}
 
-    void reset() { m_counter = 0; }
+    // At the start of each generation: back to the first row.
+    void reset() { m_counter = m_firstRow; }
+    int firstRow() const { return m_firstRow; }
     int counter() const { return m_counter; }
     int rowCount() const { return int(m_envelope.rows.size()); }
     bool hasMore() const { return m_counter < rowCount(); }
@@ -40,6 +48,7 @@ public:
 
 private:
     const Envelope &m_envelope;
+    int m_firstRow = 0;
     int m_counter = 0;
 };
 
@@ -53,13 +62,14 @@ struct RowFetchSteps
     std::function<void()> afterAdvance;
     // When the rows have run out, before the progress goes to 100.
     std::function<void()> atEnd;
-    // Marker rows open a group: the fetch forces a page break, calls startGroup, skips the marker
-    // and reads the row after it. Each group therefore begins on a fresh page.
-    std::function<bool(const QByteArray &row)> isMarker;
-    std::function<void()> startGroup;
+    // Forms with marker rows: at a marker the fetch breaks the page for its group (see GroupPages),
+    // skips it and reads the row after it. Several markers in a row each get their page (an empty
+    // group prints an empty table); a marker as the last row ends the rows.
+    GroupPages *groups = nullptr;
 };
 
-// One turn of the fetch: returns whether a row was read (the engine's MoreData).
+// One turn of the fetch: returns whether a row was read (the engine's MoreData). A marker is never
+// read as data.
 bool FetchRow(engine::Report &report, RowCursor &rows, const RowFetchSteps &steps);
 
 } // namespace vesk::forms

@@ -5,20 +5,13 @@
 #include "text/cp1254.h"
 #include "text/fields.h"
 
-// Resources of a static library are registered by hand, outside any namespace.
-static QString Tmy05Layout()
-{
-    Q_INIT_RESOURCE(forms_tmy);
-    return QStringLiteral(":/forms/tmy/untTMY05.json");
-}
-
 namespace vesk::forms {
 
 using namespace Qt::StringLiterals;
 using F = FieldFormat;
 
 TfrmTMY5::TfrmTMY5(const Envelope &envelope)
-    : ReportForm(envelope, Tmy05Layout())
+    : ReportForm(envelope, u":/forms/tmy/untTMY05.json"_s)
     , m_rows(envelope)
     , m_carry(*m_report)
     , m_header(*m_report, {{1, u"EdGeldigi"_s},       {2, u"EdIslemCesit"_s},
@@ -66,11 +59,18 @@ TfrmTMY5::TfrmTMY5(const Envelope &envelope)
     , m_edTutar(m_report->label(u"EdTutar"_s))
 {
     m_fetch.read = [this](const QByteArray &row, const FieldPlace &place) { readRow(row, place); };
-    m_fetch.afterAdvance = [this] { m_carry.setSubtotalShown(!m_edSira.caption.isEmpty()); };
+    m_fetch.afterAdvance = [this] { m_carry.rowRead(!m_edSira.caption.isEmpty()); };
     m_fetch.atEnd = [this] {
-        m_carry.setSubtotalShown(false);
+        m_carry.rowsEnded();
         otherSentence().caption.clear();
     };
+
+    m_sentence.text(u"Yukarıda gösterilen "_s)
+        .count(m_lastSequence)
+        .text(u" kalem, toplam "_s)
+        .count(m_runningQuantity)
+        .text(u" taşınırın"_s)
+        .continuation([this] { return m_carry.subtotalShown(); });
 
     engine::Report &r = *m_report;
     r.beforePrint = [this] { QRTMY5BeforePrint(); };
@@ -87,7 +87,7 @@ TfrmTMY5::TfrmTMY5(const Envelope &envelope)
 QStringList TfrmTMY5::elementNames() const
 {
     QStringList names = m_header.labelNames() + m_entrySigners.labelNames() + m_exitSigners.labelNames() +
-                        m_detail.labelNames() + CarryOver::elementNames();
+                        m_detail.labelNames() + m_carry.elementNames();
     names << u"Q5"_s << u"QC"_s << u"EdSicilNo"_s;
     return names;
 }
@@ -150,11 +150,7 @@ void TfrmTMY5::AraTopPrint(QString &value)
 
 void TfrmTMY5::Q5Print(QString &value)
 {
-    QString sentence = u"Yukarıda gösterilen "_s + FromCp1254(CountInWords(m_lastSequence)) +
-                       u" kalem, toplam "_s + FromCp1254(CountInWords(m_runningQuantity)) + u" taşınırın"_s;
-    if (m_carry.subtotalShown())
-        sentence += u" devamı sonraki sayfadadır."_s;
-    value = sentence;
+    value = m_sentence.build();
 }
 
 void TfrmTMY5::EdKodPrint(QString &value)

@@ -5,6 +5,7 @@
 #include "forms/framework/labelset.h"
 #include "forms/framework/reportform.h"
 #include "forms/framework/rowfetch.h"
+#include "forms/framework/sentence.h"
 
 namespace vesk::forms {
 
@@ -39,6 +40,7 @@ private:
     LabelSet m_signatureLabels;
     FieldTable m_detail;
     RowFetchSteps m_fetch;
+    SentenceInWords m_sentence;
 
     engine::Label &m_q5;
     engine::Label &m_qc;
