@@ -1,5 +1,19 @@
 #include "forms/formregistry.h"
 #include "forms/tmy/untTMY05.h"
+#include "forms/tmy/untTMY06.h"
+#include "forms/tmy/untTMY06A.h"
+#include "forms/tmy/untTMY07.h"
+#include "forms/tmy/untTMY08.h"
+#include "forms/tmy/untTMY11.h"
+#include "forms/tmy/untTMY12.h"
+#include "forms/tmy/untTMY13.h"
+#include "forms/tmy/untTMY14.h"
+#include "forms/tmy/untTMY15.h"
+#include "forms/tmy/untTMY16T.h"
+#include "forms/tmy/untTMY17.h"
+#include "forms/tmy/untTMY18.h"
+#include "forms/tmy/untTMYAna.h"
+#include "forms/tmy/untTMYD.h"
 
 namespace vesk::forms {
 
@@ -9,7 +23,11 @@ namespace {
 // its module and is found by the build.
 constexpr FormEntry Forms[] = {
     // T.M.Y. forms (tmy/)
-    Register<TfrmTMY5>("TfrmTMY5"),
+    Register<TfrmTMY5>("TfrmTMY5"),   Register<TfrmTMY6>("TfrmTMY6"),     Register<TfrmTMY6A>("TfrmTMY6A"),
+    Register<TfrmTMY7>("TfrmTMY7"),   Register<TfrmTMY8>("TfrmTMY8"),     Register<TfrmTMY11>("TfrmTMY11"),
+    Register<TfrmTMY12>("TfrmTMY12"), Register<TfrmTMY13>("TfrmTMY13"),   Register<TfrmTMY14>("TfrmTMY14"),
+    Register<TfrmTMY15>("TfrmTMY15"), Register<TfrmTMY16>("TfrmTMY16"),   Register<TfrmTMY17>("TfrmTMY17"),
+    Register<TfrmTMY18>("TfrmTMY18"), Register<TfrmTMYAna>("TfrmTMYAna"), Register<TfrmTMYD>("TfrmTMYD"),
     // Lists and statements (lists/)
     // Fixed-asset and real-property forms (property/)
     // Labels and the count error list (labels/)
