@@ -192,4 +192,52 @@ TEST_F(DocumentsTest, ValuesStayInsideTheirColumns)
     }
 }
 
+// Each header label shows its fixed field; fields a form does not read print nowhere.
+TEST_F(DocumentsTest, HeaderFieldsLandOnThePage)
+{
+    struct Case
+    {
+        QByteArray code;
+        std::vector<int> read;
+        bool museum = false; // fixed field 14 "1" asks for the museum and library schedule
+    };
+    const QStringList item = {u"2550102000001"_s, u"kalem"_s};
+    const QStringList detail = {{}, {}, u"1"_s, u"2550102"_s, u"kalem"_s, u"Adet"_s, u"1"_s, u"1"_s};
+    const Case cases[] = {
+        {"TMY6", {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21}},
+        {"TMY6A", {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14}},
+        {"TMY7", {1, 2, 3, 4, 5, 6, 7}},
+        {"TMY8", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"TMY11", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+        {"TMY12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"TMY13", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"TMY14", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
+        {"TMY15", {1, 2, 3, 4, 5, 6, 7}},
+        {"TMYANA", {1, 2, 3, 4, 5, 6, 7}},
+        {"TMYD2", {1, 2, 3, 6, 7}},
+        {"TMY16", {1, 2, 3, 4}},
+        {"TMY17", {1, 2, 3, 4, 5, 6}},
+        {"TMY14", {1, 4, 5, 8, 10, 11, 12}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + (c.museum ? " museum" : ""));
+        std::map<int, QString> fixed;
+        for (int n = 1; n <= 21; ++n)
+            fixed[n] = u"Alan %1"_s.arg(n);
+        if (c.museum)
+            fixed[14] = u"1"_s;
+        std::vector<QStringList> rows = {QStringList{u"1"_s, u"Grup"_s}, detail};
+        if (c.code == "TMY12")
+            rows = {QStringList{u"2550102"_s}, item};
+        generate(c.code, fixed, rows);
+        ASSERT_GE(pages(), 1);
+        for (int n = 1; n <= 21; ++n) {
+            if (c.museum && n == 14)
+                continue;
+            const bool read = std::find(c.read.begin(), c.read.end(), n) != c.read.end();
+            EXPECT_EQ(strings(0).contains(u"Alan %1"_s.arg(n)), read) << "field " << n;
+        }
+    }
+}
+
 } // namespace

@@ -303,8 +303,9 @@ TEST_F(SchedulesTest, EveryPageTotalsItsGroupsRowsPrintedSoFar)
             }
             for (const QString &name : onPage) {
                 ASSERT_TRUE(byName.count(name)) << name.toStdString();
-                if (form.markers)
+                if (form.markers) {
                     EXPECT_EQ(name.at(0), group) << "a row under another group's heading";
+                }
                 printed.push_back(byName[name]);
             }
             EXPECT_EQ(totals(form, page), Expected(printed));
