@@ -76,7 +76,7 @@ Schedule::Schedule(engine::Report &report, const Envelope &envelope, const Sched
         };
     }
     if (!m_rules.pageNumber.isEmpty())
-        UsePageNumberHandler(static_cast<engine::PageNumber &>(report.element(m_rules.pageNumber)));
+        UsePageNumberHandler(dynamic_cast<engine::PageNumber &>(report.element(m_rules.pageNumber)));
 
     QByteArray (*const totalFormat)(double) = m_rules.totalFormat ? m_rules.totalFormat : RunningValue;
     QByteArray (*const forwardFormat)(double) = m_rules.forwardFormat ? m_rules.forwardFormat : RunningValue;

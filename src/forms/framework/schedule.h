@@ -70,6 +70,9 @@ public:
     Schedule(engine::Report &report, const Envelope &envelope, const ScheduleRules &rules,
              std::initializer_list<FieldBinding> header, std::initializer_list<FieldBinding> columns,
              std::vector<ScheduleFigure> figures);
+    // The report's handlers hold on to the schedule.
+    Schedule(const Schedule &) = delete;
+    Schedule &operator=(const Schedule &) = delete;
 
     // Sums of the current group, by figure (in the order given) and by what they hold.
     double carried(int figure) const { return m_sums.at(figure).carried; }

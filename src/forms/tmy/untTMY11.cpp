@@ -40,7 +40,7 @@ TfrmTMY11::TfrmTMY11(const Envelope &envelope)
     m_report->beforePrint = [this] { QRTMY11BeforePrint(); };
     m_report->onNeedData = [this](bool &moreData) { QRTMY11NeedData(moreData); };
     // The page number prints "Sayfa: " n.
-    UsePageNumberHandler(static_cast<engine::PageNumber &>(m_report->element(u"QRSysData1"_s)));
+    UsePageNumberHandler(dynamic_cast<engine::PageNumber &>(m_report->element(u"QRSysData1"_s)));
 }
 
 QStringList TfrmTMY11::elementNames() const

@@ -50,7 +50,7 @@ TfrmTMY12::TfrmTMY12(const Envelope &envelope)
     r.beforePrint = [this] { QRTMY12BeforePrint(); };
     r.onNeedData = [this](bool &moreData) { QRTMY12NeedData(moreData); };
     r.onStartPage = [this] { m_groups.startPage(); };
-    UsePageNumberHandler(static_cast<engine::PageNumber &>(r.element(u"QRSysData1"_s)));
+    UsePageNumberHandler(dynamic_cast<engine::PageNumber &>(r.element(u"QRSysData1"_s)));
 }
 
 QStringList TfrmTMY12::elementNames() const
