@@ -1,4 +1,11 @@
 #include "forms/formregistry.h"
+#include "forms/property/untAList.h"
+#include "forms/property/untDDok.h"
+#include "forms/property/untMazList.h"
+#include "forms/property/untTMF.h"
+#include "forms/property/untTMI.h"
+#include "forms/property/untTTesbit.h"
+#include "forms/property/untYevmiye.h"
 #include "forms/tmy/untTMY05.h"
 #include "forms/tmy/untTMY06.h"
 #include "forms/tmy/untTMY06A.h"
@@ -30,6 +37,10 @@ constexpr FormEntry Forms[] = {
     Register<TfrmTMY18>("TfrmTMY18"), Register<TfrmTMYAna>("TfrmTMYAna"), Register<TfrmTMYD>("TfrmTMYD"),
     // Lists and statements (lists/)
     // Fixed-asset and real-property forms (property/)
+    Register<TfrmDDok>("TfrmDDok"), Register<TfrmYevmiye>("TfrmYevmiye"), Register<TfrmAList>("TfrmAList"),
+    Register<TfrmTMI>("TfrmTMI"), Register<TfrmTMF2>("TfrmTMF2"), Register<TfrmTMF3>("TfrmTMF3"),
+    Register<TfrmTMF4>("TfrmTMF4"), Register<TfrmTMF6>("TfrmTMF6"), Register<TfrmMazList>("TfrmMazList"),
+    Register<TfrmTTesbit>("TfrmTTesbit"),
     // Labels and the count error list (labels/)
 };
 
