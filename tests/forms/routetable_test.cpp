@@ -40,14 +40,11 @@ const char *const Codes[] = {
 // Form classes the code table names that this version does not have yet. A form that lands is
 // taken off this list (the test below insists).
 const char *const NotYet[] = {
-    "TfrmTMY1",    "TfrmTMY2",     "TfrmTMY3",   "TfrmTMY4",     "TfrmTMY5A",   "TfrmTMY5E",
-    "TfrmTMY6",    "TfrmTMY6A",    "TfrmTMY7",   "TfrmTMY8",     "TfrmTMY9",    "TfrmTMY10",
-    "TfrmDListe",  "TfrmTMY11",    "TfrmTMY12",  "TfrmTMY13",    "TfrmTMY14",   "TfrmTMY18",
-    "TfrmTMY15",   "TfrmTMY16",    "TfrmTMY17",  "TfrmTMYAna",   "TfrmTMYD",    "TfrmListeGCTL",
-    "TfrmMUAYENE", "TfrmMUHASEBE", "TfrmCiro",   "TfrmTumFirma", "TfrmFirma",   "TfrmTukList",
-    "TfrmExtre",   "TfrmDayExtre", "TfrmTList",  "TfrmAList",    "TfrmZList",   "TfrmDDok",
-    "TfrmYevmiye", "TfrmOdeme",    "TfrmTesbit", "TfrmFiyat",    "TfrmFark",    "TfrmTMI",
-    "TfrmTMF2",    "TfrmTMF3",     "TfrmTMF6",   "TfrmTTesbit",  "TfrmMazList", "TfrmTMF4",
+    "TfrmTMY1",  "TfrmTMY2",    "TfrmTMY3",    "TfrmTMY4",    "TfrmTMY5A", "TfrmTMY5E", "TfrmTMY6",
+    "TfrmTMY6A", "TfrmTMY7",    "TfrmTMY8",    "TfrmTMY9",    "TfrmTMY10", "TfrmTMY11", "TfrmTMY12",
+    "TfrmTMY13", "TfrmTMY14",   "TfrmTMY18",   "TfrmTMY15",   "TfrmTMY16", "TfrmTMY17", "TfrmTMYAna",
+    "TfrmTMYD",  "TfrmAList",   "TfrmDDok",    "TfrmYevmiye", "TfrmTMI",   "TfrmTMF2",  "TfrmTMF3",
+    "TfrmTMF6",  "TfrmTTesbit", "TfrmMazList", "TfrmTMF4",
 };
 
 bool IsNotYet(const QByteArray &formClass)
