@@ -217,6 +217,31 @@ TEST_F(ListsTest, KurusDifferenceGoesToItsColumnWithoutSign)
     }
 }
 
+// The declaration is printed on every page from 201.3 mm: a long statement goes on to the next page
+// before its rows reach it.
+TEST_F(ListsTest, KurusDifferencesNeverRunIntoTheDeclaration)
+{
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= 60; ++i)
+        rows.push_back(
+            {u"25501%1"_s.arg(i, 2, 10, QChar(u'0')), u"Kalem %1"_s.arg(i), {}, {}, {}, {}, u"0.25"_s});
+    const auto p = Print("FARKLISTESI", {}, rows);
+    ASSERT_EQ(p->pages(), 2);
+    int printed = 0;
+    for (int page = 0; page < 2; ++page) {
+        const engine::TextItem *declaration = FindStarting(*p->store, page, u"Yukarıda ikinci düzeyler"_s);
+        ASSERT_TRUE(declaration);
+        EXPECT_NEAR(declaration->boxMm.top(), 201.3, 0.01);
+        for (const engine::TextItem &item : p->store->page(page).texts) {
+            if (item.text.startsWith(u"Kalem "_s)) {
+                ++printed;
+                EXPECT_LE(item.boxMm.bottom(), 201.3);
+            }
+        }
+    }
+    EXPECT_EQ(printed, 60);
+}
+
 // Lists that start at row 1 never print the line after "<DATA>", whatever it holds.
 TEST_F(ListsTest, FirstRowOfEachList)
 {
