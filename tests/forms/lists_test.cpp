@@ -11,8 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace vesk;
 using namespace vesk::forms;
@@ -698,6 +700,34 @@ TEST_F(ListsTest, ExportsOfTheVoucherList)
     EXPECT_TRUE(html.contains("charset=windows-1254"));
     EXPECT_TRUE(html.contains(ToCp1254(u"Taşınır İşlem Fişleri - 2026")));
     EXPECT_LT(html.indexOf("2026/101"), html.indexOf("2026/102"));
+}
+
+// Every button of the demo page's list section prints its envelope through the form of its code,
+// and together they show every list form.
+TEST_F(ListsTest, DemoEnvelopesPrint)
+{
+    QFile page(QStringLiteral(VESK_SOURCE_DIR "/tools/peer/demo/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const qsizetype from = html.indexOf(u"Listeler, tutanaklar ve muhasebe belgeleri"_s);
+    ASSERT_GE(from, 0);
+    const QString section = html.mid(from, html.indexOf(u"</section>"_s, from) - from);
+    std::set<QByteArray> classes;
+    static const QRegularExpression button(u"yazdir\\('([a-z-]+)'\\)"_s);
+    for (const QRegularExpressionMatch &m : button.globalMatch(section)) {
+        SCOPED_TRACE(m.captured(1).toStdString());
+        QFile file(QStringLiteral(VESK_SOURCE_DIR "/tools/peer/fixtures/") + m.captured(1) + u".txt"_s);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const Envelope envelope = Envelope::Cut(file.readAll());
+        report::PreparedReport prepared = report::PrepareReport(envelope);
+        ASSERT_EQ(prepared.outcome, report::PreparedReport::Outcome::Ready);
+        engine::PageStore store;
+        engine::ReportGenerator generator(*prepared.report, store);
+        generator.run();
+        EXPECT_GE(store.pageCount(), 1);
+        classes.insert(prepared.route->formClass);
+    }
+    EXPECT_EQ(classes.size(), 16u);
 }
 
 } // namespace
