@@ -15,6 +15,13 @@
 #include "forms/lists/untTukList.h"
 #include "forms/lists/untTumFirma.h"
 #include "forms/lists/untZList.h"
+#include "forms/property/untAList.h"
+#include "forms/property/untDDok.h"
+#include "forms/property/untMazList.h"
+#include "forms/property/untTMF.h"
+#include "forms/property/untTMI.h"
+#include "forms/property/untTTesbit.h"
+#include "forms/property/untYevmiye.h"
 #include "forms/tmy/untTMY05.h"
 
 namespace vesk::forms {
@@ -46,6 +53,10 @@ constexpr FormEntry Forms[] = {
     Register<TfrmZList>("TfrmZList"),
     // clang-format on
     // Fixed-asset and real-property forms (property/)
+    Register<TfrmDDok>("TfrmDDok"), Register<TfrmYevmiye>("TfrmYevmiye"), Register<TfrmAList>("TfrmAList"),
+    Register<TfrmTMI>("TfrmTMI"), Register<TfrmTMF2>("TfrmTMF2"), Register<TfrmTMF3>("TfrmTMF3"),
+    Register<TfrmTMF4>("TfrmTMF4"), Register<TfrmTMF6>("TfrmTMF6"), Register<TfrmMazList>("TfrmMazList"),
+    Register<TfrmTTesbit>("TfrmTTesbit"),
     // Labels and the count error list (labels/)
 };
 
