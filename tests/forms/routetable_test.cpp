@@ -49,22 +49,6 @@ const char *const NotYet[] = {
     "TfrmTMY5E",
     "TfrmTMY9",
     "TfrmTMY10",
-    "TfrmDListe",
-    "TfrmListeGCTL",
-    "TfrmMUAYENE",
-    "TfrmMUHASEBE",
-    "TfrmCiro",
-    "TfrmTumFirma",
-    "TfrmFirma",
-    "TfrmTukList",
-    "TfrmExtre",
-    "TfrmDayExtre",
-    "TfrmTList",
-    "TfrmZList",
-    "TfrmOdeme",
-    "TfrmTesbit",
-    "TfrmFiyat",
-    "TfrmFark",
 };
 // clang-format on
 
