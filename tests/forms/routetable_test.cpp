@@ -6,6 +6,7 @@
 #include "text/cp1254.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,14 +39,8 @@ const char *const Codes[] = {
 };
 
 // Form classes the code table names that this version does not have yet. A form that lands is
-// taken off this list (the test below insists).
-const char *const NotYet[] = {
-    "TfrmTMY6",  "TfrmTMY6A",    "TfrmTMY7",  "TfrmTMY8",      "TfrmDListe",  "TfrmTMY11",
-    "TfrmTMY12", "TfrmTMY13",    "TfrmTMY14", "TfrmTMY18",     "TfrmTMY15",   "TfrmTMY16",
-    "TfrmTMY17", "TfrmTMYAna",   "TfrmTMYD",  "TfrmListeGCTL", "TfrmMUAYENE", "TfrmMUHASEBE",
-    "TfrmCiro",  "TfrmTumFirma", "TfrmFirma", "TfrmTukList",   "TfrmExtre",   "TfrmDayExtre",
-    "TfrmTList", "TfrmZList",    "TfrmOdeme", "TfrmTesbit",    "TfrmFiyat",   "TfrmFark",
-};
+// taken off this list (the test below insists). Every form the table names is built.
+const std::vector<const char *> NotYet;
 
 bool IsNotYet(const QByteArray &formClass)
 {
