@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -27,7 +28,8 @@ using namespace vesk::engine;
 
 namespace {
 
-constexpr double Scale = 2;                     // device pixels per CSS pixel, for sharper marks
+// At 100 %: the clipping of marks showed there and not at larger zooms.
+constexpr double Scale = 1;
 constexpr double DotsPerMm = Scale * 96 / 25.4; // CSS pixels are 1/96 inch
 
 QApplication &App()
@@ -87,38 +89,56 @@ QImage EngineRender(const PageStore &store, QSize size)
     return image;
 }
 
-// The rows of `image` inside `area` that hold dark ink: first and last, or {-1, -1}.
-std::pair<int, int> InkRows(const QImage &image, const QRect &area)
+// The ink above the capitals of a heading in `area`: the cap line is the row most columns start
+// their ink at; what lies more than a pixel above it are the marks (dots, rings, breves).
+int MarkInk(const QImage &image, const QImage &mask, const QRect &area)
 {
-    int first = -1, last = -1;
     const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (qGray(line[x]) < 110) {
-                if (first < 0)
-                    first = y;
-                last = y;
+    auto inked = [&image, &mask](int x, int y) {
+        return mask.constScanLine(y)[x] == 0 &&
+               qGray(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]) < 110;
+    };
+    QHash<int, int> tops;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (inked(x, y)) {
+                ++tops[y];
                 break;
             }
         }
     }
-    return {first, last};
+    int capLine = -1, most = 0;
+    for (auto it = tops.cbegin(); it != tops.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            capLine = it.key();
+        }
+    }
+    int marks = 0;
+    for (int y = inside.top(); y < capLine - 1; ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            marks += inked(x, y);
+    return marks;
 }
 
-// The same page with its texts only: frames and rules would run through the boxes measured.
-void TextsOnly(const PageStore &store, PageStore &texts)
+// The rules and frames of the page, widened by half a pixel each way: both renders draw them, and a
+// mark is measured apart from them.
+QImage RuleMask(const Page &page, QSize size)
 {
-    texts.setTitle(store.title());
-    for (const FontSpec &font : store.fonts())
-        texts.fontIndex(font);
-    Page page = store.page(0);
-    page.lines.clear();
-    page.rects.clear();
-    page.images.clear();
-    page.bars.clear();
-    texts.addPage(page);
-    texts.setFinished();
+    QImage mask(size, QImage::Format_Grayscale8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    for (const LineItem &line : page.lines) {
+        painter.setPen(QPen(Qt::white, std::max(1.0, double(line.widthMm) * DotsPerMm) + 1, Qt::SolidLine,
+                            Qt::SquareCap));
+        painter.drawLine(line.fromMm * DotsPerMm, line.toMm * DotsPerMm);
+    }
+    for (const RectItem &rect : page.rects) {
+        painter.setPen(QPen(Qt::white, std::max(1.0, double(rect.penWidthMm) * DotsPerMm) + 1));
+        painter.setBrush(rect.filled ? QBrush(Qt::white) : QBrush());
+        painter.drawRect(QRectF(rect.boxMm.topLeft() * DotsPerMm, rect.boxMm.size() * DotsPerMm));
+    }
+    return mask;
 }
 
 } // namespace
@@ -126,41 +146,41 @@ void TextsOnly(const PageStore &store, PageStore &texts)
 TEST(HtmlInABrowser, HeadingsKeepTheMarksAboveTheirCapitals)
 {
     App();
-    PageStore voucher;
-    MakeVoucher(voucher);
     PageStore store;
-    TextsOnly(voucher, store);
+    MakeVoucher(store);
     QTemporaryDir dir;
     const QString html = dir.filePath(QStringLiteral("fis.htm"));
     ExportHtml(store, html);
     const QImage browser = BrowserRender(html, store.page(0).sizeMm);
     ASSERT_FALSE(browser.isNull()) << "the browser engine did not load the export";
     const QImage engine = EngineRender(store, browser.size());
+    const QImage rules = RuleMask(store.page(0), browser.size());
     browser.save(dir.filePath(QStringLiteral("browser.png")));
 
     int compared = 0;
     QStringList failures;
     for (const TextItem &item : store.page(0).texts) {
-        // Only one-line texts with a capital that carries a mark above it.
-        static const QRegularExpression marked(QStringLiteral("[İÖÜĞÇŞ]"));
-        if (item.wordWrap || item.rotation != 0 || !item.text.contains(marked) || item.text.contains(u'\n'))
+        // Headings in capitals with a mark above a letter.
+        static const QRegularExpression marked(QStringLiteral("[İÖÜĞ]"));
+        if (item.wordWrap || item.rotation != 0 || !item.text.contains(marked) ||
+            item.text != item.text.toUpper())
             continue;
         const QRectF box = item.boxMm;
-        const QRect area(qFloor(box.left() * DotsPerMm), qFloor((box.top() - 2) * DotsPerMm),
-                         qCeil(box.width() * DotsPerMm), qCeil((box.height() + 4) * DotsPerMm));
-        const auto [engineTop, engineBottom] = InkRows(engine, area);
-        const auto [browserTop, browserBottom] = InkRows(browser, area);
-        if (engineTop < 0)
-            continue;
+        // The box and half a millimetre above it, where the marks reach; the rows above and below
+        // stay outside.
+        const QRect area(qFloor(box.left() * DotsPerMm), qFloor((box.top() - 0.5) * DotsPerMm),
+                         qCeil(box.width() * DotsPerMm), qCeil((box.height() + 0.5) * DotsPerMm));
+        const int engineMarks = MarkInk(engine, rules, area);
+        if (engineMarks == 0)
+            continue; // merged with a rule in the engine's own render: nothing to compare
         ++compared;
-        const int engineHeight = engineBottom - engineTop + 1;
-        const int browserHeight = browserTop < 0 ? 0 : browserBottom - browserTop + 1;
-        // Font rasterisers differ by a device pixel or two; a lost dot takes a fifth of the height.
-        if (std::abs(engineHeight - browserHeight) > std::max(3, engineHeight / 10))
-            failures << QStringLiteral("\"%1\": ink %2 px high in the browser, %3 in the engine")
+        const int browserMarks = MarkInk(browser, rules, area);
+        // Glyphs are rasterised differently by the two; a lost mark leaves next to nothing.
+        if (browserMarks * 5 < engineMarks * 2)
+            failures << QStringLiteral("\"%1\": %2 pixels of marks in the browser, %3 in the engine")
                             .arg(item.text)
-                            .arg(browserHeight)
-                            .arg(engineHeight);
+                            .arg(browserMarks)
+                            .arg(engineMarks);
     }
     EXPECT_GT(compared, 5) << "the voucher's marked headings were not found";
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString()
