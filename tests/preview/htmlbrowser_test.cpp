@@ -49,7 +49,7 @@ QApplication &App()
 // The exit voucher of the demo, as the preview shows it.
 void MakeVoucher(PageStore &store)
 {
-    QFile file(QStringLiteral(VESK_TEST_DATA "/../forms/fixtures/tmy5-cikis.txt"));
+    QFile file(QStringLiteral(VESK_TEST_DATA "/../../tools/peer/fixtures/tmy5-cikis.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     static const Envelope envelope = Envelope::Cut(file.readAll());
     static report::PreparedReport prepared = report::PrepareReport(envelope);

@@ -3,8 +3,8 @@
 #include "platform/scripteduserinterface.h"
 #include "preview/pageview.h"
 #include "preview/preview.h"
-#include "preview/thumbgrid.h"
 #include "preview/printjob.h"
+#include "preview/thumbgrid.h"
 #include "preview/untPreview.h"
 #include "samplestore.h"
 

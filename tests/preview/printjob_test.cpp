@@ -57,9 +57,10 @@ TEST(PrintJob, RunsTheReportAgainThenPrintsOrSaysWhyNot)
         EXPECT_TRUE(job.isRunning());
         const auto failure = WaitDone(job);
         ASSERT_TRUE(failure.has_value()) << c.name;
-        if (!c.printed)
+        if (!c.printed) {
             EXPECT_TRUE(failure->startsWith(QString::fromUtf8(c.failureStart)))
                 << c.name << ": " << QString(*failure).replace(u'\r', u'|').toStdString();
+        }
         EXPECT_EQ(failure->isEmpty(), c.printed) << c.name;
         EXPECT_FALSE(job.isRunning()) << c.name;
         EXPECT_EQ(QFile::exists(file), c.printed) << c.name;
