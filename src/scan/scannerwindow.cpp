@@ -6,6 +6,7 @@
 #include "report/httpclient.h"
 #include "scan/pictureupload.h"
 #include "scan/untResim.h"
+#include "text/cp1254.h"
 #include "text/errors.h"
 #include "text/fields.h"
 
@@ -38,8 +39,9 @@ void OpenScanner(const ScannerRequest &request, QWidget *parent)
             const report::HttpReply reply = report::sharedClient().get(request.pictureAddress);
             if (!stored.loadFromData(reply.body))
                 failure = QStringLiteral("Sunucudan gelen veri bir resim değil.");
-        } catch (const TransportError &error) {
-            failure = error.message();
+        } catch (const TransportError &) {
+            // The transport's own wording is not the user's language; the address says enough.
+            failure = QStringLiteral("Sunucu resmi vermedi.");
         }
     }
     {
@@ -50,8 +52,9 @@ void OpenScanner(const ScannerRequest &request, QWidget *parent)
         window->exec();
     }
     if (!failure.isEmpty()) {
-        ui().message({QStringLiteral("Kayıtlı resim indirilemedi.\r") + failure, QString(),
-                      int(UserInterface::Button::Ok), UserInterface::Icon::Critical},
+        ui().message({QStringLiteral("Kayıtlı resim indirilemedi.\r%1\rAdres: %2")
+                          .arg(failure, FromCp1254(request.pictureAddress)),
+                      QString(), int(UserInterface::Button::Ok), UserInterface::Icon::Critical},
                      parent);
     }
 }

@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -362,13 +363,13 @@ void TfrmResim::RzBitBtn5Click()
         return;
     {
         const BusyCursor busy;
-        QImageWriter writer(answer->path);
-        if (writer.format().isEmpty()) {
-            // No known extension: the chosen filter decides.
+        // The name's extension decides the format; a name without a known one takes the filter's.
+        QByteArray format = QFileInfo(answer->path).suffix().toLower().toLatin1();
+        if (!QImageWriter::supportedImageFormats().contains(format)) {
             const QString filter = filters.value(answer->filterIndex, filters.value(0));
-            writer.setFormat(
-                filter.section(QStringLiteral("*."), 1).section(QLatin1Char(' '), 0, 0).toLatin1());
+            format = filter.section(QStringLiteral("*."), 1).section(QLatin1Char(' '), 0, 0).toLatin1();
         }
+        QImageWriter writer(answer->path, format);
         writer.setQuality(90);
         QImage image = m_document.image();
         if (writer.format() == "jpg" || writer.format() == "jpeg")

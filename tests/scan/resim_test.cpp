@@ -14,11 +14,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -272,4 +275,53 @@ TEST(AdjustDialog, CropToTheSelectionAndTurn)
     std::unique_ptr<AdjustDialog> colour(AdjustDialog::Colour(picture, nullptr));
     colour->brightness()->setValue(-100);
     EXPECT_EQ(QColor(colour->result().pixel(0, 0)), QColor(Qt::black));
+}
+
+// Files: the picture opened is the one worked on; a file that is no picture says so and keeps
+// the picture; saving writes the format of the chosen name.
+TEST_F(ResimWindowTest, OpenAndSaveFiles)
+{
+    QTemporaryDir folder;
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 128, 0, 128));
+    const QString png = folder.filePath(QStringLiteral("yari saydam.png"));
+    ASSERT_TRUE(picture.save(png));
+    const QString text = folder.filePath(QStringLiteral("not.jpg"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("resim değil");
+    }
+
+    ui.fileAnswers.push_back(UserInterface::FileAnswer{png, 0});
+    window.RzBitBtn6Click();
+    EXPECT_EQ(window.document().image().size(), QSize(64, 48));
+    EXPECT_TRUE(window.document().image().hasAlphaChannel());
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    ui.fileAnswers.push_back(UserInterface::FileAnswer{text, 0});
+    window.RzBitBtn6Click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Resim dosyası açılamadı:")));
+    EXPECT_EQ(window.document().image().size(), QSize(64, 48));
+
+    const struct
+    {
+        const char *name;
+        QByteArray format;
+    } saves[] = {{"kopya.jpg", "jpeg"}, {"kopya.png", "png"}, {"kopya.bmp", "bmp"}};
+    for (const auto &save : saves) {
+        const QString path = folder.filePath(QString::fromLatin1(save.name));
+        ui.buttonAnswers.push_back(Button::Yes);
+        ui.fileAnswers.push_back(UserInterface::FileAnswer{path, 0});
+        window.RzBitBtn5Click();
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), save.format) << save.name;
+        EXPECT_EQ(reader.size(), QSize(64, 48)) << save.name;
+    }
+    EXPECT_EQ(ui.questions.size(), 0);
+    EXPECT_EQ(ui.messages.last().text,
+              QStringLiteral("Resim dosyasını kendi bilgisayarınıza kaydetmek istiyor musunuz?"));
+    EXPECT_EQ(ui.messages.last().caption, QStringLiteral("Dosyaya Kaydet"));
+    EXPECT_EQ(ui.fileRequests.last().filters.first(), QStringLiteral("JPEG resmi (*.jpg *.jpeg)"));
 }

@@ -61,7 +61,7 @@ void RunAside(const std::function<void()> &work, const std::function<void()> &ti
     thread->start();
     ticker.start();
     if (!thread->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     thread->wait();
     if (failure)
         std::rethrow_exception(failure);
