@@ -3,6 +3,7 @@
 #include "mailroutes.h"
 #include "notifyroutes.h"
 #include "peer.h"
+#include "pictureroutes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
     polls->periodDuty = true;
     polls->enqueueText(PollScript::SampleReply(polls->tifNews, polls->messageNews, polls->periodDuty));
     registerNotifyRoutes(peer, polls);
+    registerPictureRoutes(peer, fixtures);
 }
 
 int main(int argc, char *argv[])
