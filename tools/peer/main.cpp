@@ -2,6 +2,7 @@
 #include "fixtureroutes.h"
 #include "mailroutes.h"
 #include "peer.h"
+#include "updateroutes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
     registerFixtureRoutes(peer, fixtures);
     registerDemoRoutes(peer);
     registerMailRoutes(peer);
+    registerUpdateRoutes(peer);
 }
 
 int main(int argc, char *argv[])
