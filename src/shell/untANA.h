@@ -22,6 +22,7 @@ class TfrmBekle;
 
 class AddressPanel;
 class TrayIcon;
+class UpdateWiring;
 class WebPage;
 class WebView;
 
@@ -55,6 +56,7 @@ public:
     WebView *view() const { return m_web; }
     AddressPanel *addressPanel() const { return m_pnAna; }
     TrayIcon *tray() const { return m_tray; }
+    UpdateWiring *updates() const { return m_updates; }
     report::TfrmBekle *waitWindow() const { return m_frmBekle; }
     report::HttpClient *httpClient() const { return m_hGET; }
     const AddressBook &addressBook() const { return m_book; }
@@ -130,6 +132,7 @@ private:
     QTimer *m_mesajTime = nullptr;
     report::HttpClient *m_hGET = nullptr;
     report::TfrmBekle *m_frmBekle = nullptr;
+    UpdateWiring *m_updates = nullptr;
 
     ChildTable<TfrmANA> m_children;
     ChildPlacement m_placement;
