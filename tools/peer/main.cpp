@@ -4,6 +4,7 @@
 #include "notifyroutes.h"
 #include "peer.h"
 #include "pictureroutes.h"
+#include "updateroutes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
     polls->enqueueText(PollScript::SampleReply(polls->tifNews, polls->messageNews, polls->periodDuty));
     registerNotifyRoutes(peer, polls);
     registerPictureRoutes(peer, fixtures);
+    registerUpdateRoutes(peer);
 }
 
 int main(int argc, char *argv[])
