@@ -22,8 +22,10 @@ function(vesk_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/testenv.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    # VESK_FIXTURES: the report replies the demo server serves, read by the tests too (kept once).
     target_compile_definitions(${name} PRIVATE VESK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
-                                               VESK_BINARY_DIR="${PROJECT_BINARY_DIR}")
+                                               VESK_BINARY_DIR="${PROJECT_BINARY_DIR}"
+                                               VESK_FIXTURES="${PROJECT_SOURCE_DIR}/tools/peer/fixtures")
     vesk_warnings(${name})
     # The headless environment is set inside the executables (tests/support/testenv.cpp): a list of
     # variables does not survive test discovery.

@@ -1,5 +1,6 @@
 #include "engine/generator.h"
 
+#include "engine/pagefit.h"
 #include "engine/textmetrics.h"
 #include "text/errors.h"
 
@@ -17,7 +18,7 @@ namespace {
 struct Cancelled
 {};
 
-constexpr double Tolerance = 1e-6;
+constexpr double Tolerance = PageFit::Tolerance;
 
 bool IsLabel(const Element &element)
 {
@@ -27,6 +28,25 @@ bool IsLabel(const Element &element)
 bool Stretches(const Label &label)
 {
     return label.wordWrap && label.autoStretch;
+}
+
+// How many items of each kind a page held before a band was placed.
+struct Marks
+{
+    std::size_t texts = 0, lines = 0, rects = 0, images = 0, bars = 0;
+    static Marks of(const Page &page)
+    {
+        return {page.texts.size(), page.lines.size(), page.rects.size(), page.images.size(),
+                page.bars.size()};
+    }
+};
+
+template<typename Item> std::vector<Item> TakeFrom(std::vector<Item> &items, std::size_t from)
+{
+    std::vector<Item> taken(std::make_move_iterator(items.begin() + std::ptrdiff_t(from)),
+                            std::make_move_iterator(items.end()));
+    items.resize(from);
+    return taken;
 }
 
 } // namespace
@@ -60,7 +80,6 @@ struct ReportGenerator::Private
 
     int pageNumber = 0;
     bool havePage = false;
-    double columnOffset() const;
     Page page;
     double y = 0;       // where the next band starts, mm from the paper's top edge
     double bodyTop = 0; // below the page and column headers of the current page
@@ -82,9 +101,12 @@ struct ReportGenerator::Private
     void forcePageBreak();
     void setProgress(int percent);
 
+    PageFit fit() const { return PageFit(report->page, page.sizeMm); }
     double bodyLimit(bool footersFinal) const;
     double stretchedHeight(const Band &band);
     void turnBand(Band &band, bool checkFit);
+    void moveOn(PageFit::Move move);
+    double relocateBand(const struct Marks &before, double top, PageFit::Move move, bool columned);
     void placeBand(const Band &band, double top, double designGrowth, bool stretch);
     void placeElements(const std::vector<std::unique_ptr<Element>> &elements, double top, double bandHeight,
                        double &growth, bool stretch);
@@ -285,25 +307,12 @@ void ReportGenerator::Private::setProgress(int percent)
 
 double ReportGenerator::Private::bodyLimit(bool footersFinal) const
 {
-    // The page footer's height is kept free whether or not the footer is enabled at this moment:
-    // a footer switched on by a later fetch must never land on rows already printed. Once the rows
-    // have run out no fetch is left to switch it on, so the summary may use a disabled footer's room
-    // instead of opening a page of its own.
-    double limit = page.sizeMm.height() - report->page.bottomMm;
+    std::vector<PageFit::Footer> footers;
     for (const auto &band : report->bands) {
-        if (band->kind == BandKind::PageFooter && (band->enabled || !footersFinal))
-            limit -= band->heightMm;
+        if (band->kind == BandKind::PageFooter)
+            footers.push_back({band->heightMm, band->enabled});
     }
-    return limit;
-}
-
-double ReportGenerator::Private::columnOffset() const
-{
-    const PageSetup &setup = report->page;
-    const double width =
-        (page.sizeMm.width() - setup.leftMm - setup.rightMm - (setup.columns - 1) * setup.columnSpacingMm) /
-        setup.columns;
-    return column * (width + setup.columnSpacingMm);
+    return fit().bodyLimit(footers, footersFinal);
 }
 
 double ReportGenerator::Private::stretchedHeight(const Band &band)
@@ -317,7 +326,8 @@ double ReportGenerator::Private::stretchedHeight(const Band &band)
             continue;
         const FontMetricsMm &metrics = TextMetrics::of(label.font);
         metrics.wrap(label.caption, label.boxMm.width(), lines);
-        growth = std::max(growth, double(lines.size()) * metrics.lineHeightMm() - label.boxMm.height());
+        growth =
+            std::max(growth, PageFit::growth(lines.size(), metrics.lineHeightMm(), label.boxMm.height()));
     }
     return growth;
 }
@@ -330,27 +340,40 @@ void ReportGenerator::Private::turnBand(Band &band, bool checkFit)
         if (band.beforePrint)
             band.beforePrint(print);
         if (print) {
-            const bool stretch = band.kind != BandKind::PageFooter;
-            const double growth = stretch ? stretchedHeight(band) : 0;
-            const double height = band.heightMm + growth;
-            const bool columned = band.kind == BandKind::Detail && report->page.columns > 1;
-            if (checkFit && y + height > bodyLimit(band.kind == BandKind::Summary) + Tolerance &&
-                y > bodyTop + Tolerance) {
-                if (columned && column + 1 < report->page.columns) {
-                    ++column;
-                    y = bodyTop;
-                } else {
-                    endPage();
-                    startPage(false);
-                }
-            }
             if (band.kind == BandKind::PageFooter) {
                 placeBand(band, page.sizeMm.height() - report->page.bottomMm - band.heightMm, 0, false);
             } else {
-                dx = columned ? columnOffset() : 0;
-                placeBand(band, y, growth, stretch);
+                const bool summary = band.kind == BandKind::Summary;
+                const bool columned = band.kind == BandKind::Detail && report->page.columns > 1;
+                const double growth = stretchedHeight(band);
+                if (checkFit)
+                    moveOn(fit().place(y, band.heightMm + growth, bodyTop, bodyLimit(summary), column,
+                                       columned));
+                const double top = y;
+                const Marks before = Marks::of(page);
+                dx = columned ? fit().columnOffset(column) : 0;
+                placeBand(band, top, growth, true);
                 dx = 0;
+                // A label's OnPrint may have lengthened the band after the fit check: the band moves
+                // on whole rather than run past the footer (its handlers do not run again).
+                double placedTop = top;
+                if (checkFit) {
+                    const PageFit::Move late =
+                        fit().place(top, y - top, bodyTop, bodyLimit(summary), column, columned);
+                    if (late != PageFit::Move::Here)
+                        placedTop = relocateBand(before, top, late, columned);
+                }
                 maxY = std::max(maxY, y);
+                if (columned && report->page.columnOrder == PageSetup::ColumnOrder::Across) {
+                    // Side by side: the next band takes the next column of the same row, or starts
+                    // the next row below the lowest band of this one.
+                    if (++column < report->page.columns) {
+                        y = placedTop;
+                    } else {
+                        column = 0;
+                        y = maxY;
+                    }
+                }
             }
             printed = true;
         }
@@ -361,6 +384,57 @@ void ReportGenerator::Private::turnBand(Band &band, bool checkFit)
         breakPending = false;
         forcePageBreak();
     }
+}
+
+void ReportGenerator::Private::moveOn(PageFit::Move move)
+{
+    if (move == PageFit::Move::NextColumn) {
+        ++column;
+        y = bodyTop;
+    } else if (move == PageFit::Move::NextPage) {
+        endPage();
+        startPage(false);
+    }
+}
+
+double ReportGenerator::Private::relocateBand(const Marks &before, double top, PageFit::Move move,
+                                              bool columned)
+{
+    // Take what the band placed, move on to the next column or page, and put it there shifted.
+    const double height = y - top;
+    const double oldDx = columned ? fit().columnOffset(column) : 0;
+    auto texts = TakeFrom(page.texts, before.texts);
+    auto lineItems = TakeFrom(page.lines, before.lines);
+    auto rects = TakeFrom(page.rects, before.rects);
+    auto images = TakeFrom(page.images, before.images);
+    auto bars = TakeFrom(page.bars, before.bars);
+    moveOn(move);
+    const double newTop = y;
+    const QPointF shift((columned ? fit().columnOffset(column) : 0) - oldDx, newTop - top);
+    for (TextItem &item : texts) {
+        item.boxMm.translate(shift);
+        page.texts.push_back(std::move(item));
+    }
+    for (LineItem &item : lineItems) {
+        item.fromMm += shift;
+        item.toMm += shift;
+        page.lines.push_back(item);
+    }
+    for (RectItem &item : rects) {
+        item.boxMm.translate(shift);
+        page.rects.push_back(item);
+    }
+    for (ImageItem &item : images) {
+        item.boxMm.translate(shift);
+        page.images.push_back(std::move(item));
+    }
+    for (BarsItem &item : bars) {
+        for (QRectF &bar : item.barsMm)
+            bar.translate(shift);
+        page.bars.push_back(std::move(item));
+    }
+    y = newTop + height;
+    return newTop;
 }
 
 void ReportGenerator::Private::placeBand(const Band &band, double top, double designGrowth, bool stretch)
@@ -434,10 +508,10 @@ void ReportGenerator::Private::placeLabel(const Label &label, QString value, dou
     if (stretch && Stretches(label)) {
         const FontMetricsMm &metrics = TextMetrics::of(label.font);
         metrics.wrap(value, label.boxMm.width(), lines);
-        const double needed = double(lines.size()) * metrics.lineHeightMm();
-        if (needed > box.height()) {
-            growth = std::max(growth, needed - box.height());
-            box.setHeight(needed);
+        const double extra = PageFit::growth(lines.size(), metrics.lineHeightMm(), box.height());
+        if (extra > 0) {
+            growth = std::max(growth, extra);
+            box.setHeight(double(lines.size()) * metrics.lineHeightMm());
         }
     }
     TextItem item;
@@ -599,29 +673,25 @@ bool ReportGenerator::isRunning() const
     return d->running;
 }
 
-Report::Report() = default;
-
-Report::~Report()
+void ReportGenerator::reportDestroyed()
 {
-    if (m_generator)
-        m_generator->d->reportGone = true;
+    d->reportGone = true;
 }
 
-void Report::newPage()
+void ReportGenerator::forcePageBreak()
 {
-    if (m_generator && m_generator->d->running)
-        m_generator->d->forcePageBreak();
+    if (d->running)
+        d->forcePageBreak();
 }
 
-void Report::setProgress(int percent)
+void ReportGenerator::setProgressFromReport(int percent)
 {
-    if (m_generator)
-        m_generator->d->setProgress(percent);
+    d->setProgress(percent);
 }
 
-int Report::pageNumber() const
+int ReportGenerator::currentPageNumber() const
 {
-    return m_generator ? m_generator->d->pageNumber : 0;
+    return d->pageNumber;
 }
 
 } // namespace vesk::engine

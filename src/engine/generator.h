@@ -36,6 +36,12 @@ signals:
 
 private:
     friend class Report;
+    // For Report's own operations (report.cpp).
+    void reportDestroyed();
+    void forcePageBreak();
+    void setProgressFromReport(int percent);
+    int currentPageNumber() const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace vesk::engine {
@@ -192,17 +193,29 @@ void LayoutReader::readPage(const QJsonObject &root, Report &report)
 {
     m_place = QStringLiteral("sayfa");
     const QJsonObject page = object(root, u"page");
-    checkKeys(page, {u"paper", u"orientation", u"margins", u"columns", u"columnSpacing"});
-    const QString paper = text(page, u"paper", QStringLiteral("A4"));
-    bool found = false;
-    for (const PaperSize &size : Papers) {
-        if (paper.compare(QStringView(size.name), Qt::CaseInsensitive) == 0) {
-            report.page.paperMm = QSizeF(size.widthMm, size.heightMm);
-            found = true;
+    checkKeys(page, {u"paper", u"orientation", u"margins", u"columns", u"columnSpacing", u"columnWidth",
+                     u"columnOrder"});
+    if (const QJsonValue paperValue = page.value(u"paper"); paperValue.isArray()) {
+        // Any sheet or label stock: [width, height] in millimetres, as the paper runs through.
+        const QJsonArray size = paperValue.toArray();
+        if (size.size() != 2 || !size[0].isDouble() || !size[1].isDouble() || size[0].toDouble() <= 0 ||
+            size[1].toDouble() <= 0 || size[0].toDouble() > 2000 || size[1].toDouble() > 2000)
+            fail(QStringLiteral(
+                "kâğıt ölçüsü [genişlik, yükseklik] biçiminde, 0 ile 2000 mm arasında iki sayı "
+                "olmalı"));
+        report.page.paperMm = QSizeF(size[0].toDouble(), size[1].toDouble());
+    } else {
+        const QString paper = text(page, u"paper", QStringLiteral("A4"));
+        bool found = false;
+        for (const PaperSize &size : Papers) {
+            if (paper.compare(QStringView(size.name), Qt::CaseInsensitive) == 0) {
+                report.page.paperMm = QSizeF(size.widthMm, size.heightMm);
+                found = true;
+            }
         }
+        if (!found)
+            fail(QStringLiteral("bilinmeyen kâğıt \"%1\"").arg(paper));
     }
-    if (!found)
-        fail(QStringLiteral("bilinmeyen kâğıt \"%1\"").arg(paper));
     const QString orientation = text(page, u"orientation", QStringLiteral("portrait"));
     if (orientation == u"landscape")
         report.page.landscape = true;
@@ -216,6 +229,14 @@ void LayoutReader::readPage(const QJsonObject &root, Report &report)
     report.page.columnSpacingMm = number(page, u"columnSpacing", 0);
     if (report.page.columnSpacingMm < 0)
         fail(QStringLiteral("sütun aralığı negatif olamaz"));
+    report.page.columnWidthMm = number(page, u"columnWidth", 0);
+    if (report.page.columnWidthMm < 0)
+        fail(QStringLiteral("sütun genişliği negatif olamaz"));
+    const QString order = text(page, u"columnOrder", QStringLiteral("down"));
+    if (order == u"across")
+        report.page.columnOrder = PageSetup::ColumnOrder::Across;
+    else if (order != u"down")
+        fail(QStringLiteral("bilinmeyen sütun sırası \"%1\" (\"down\" ya da \"across\" olmalı)").arg(order));
 
     const QJsonObject margins = object(page, u"margins");
     checkKeys(margins, {u"top", u"left", u"right", u"bottom"});
@@ -229,6 +250,11 @@ void LayoutReader::readPage(const QJsonObject &root, Report &report)
         report.page.leftMm + report.page.rightMm + (report.page.columns - 1) * report.page.columnSpacingMm >=
             size.width())
         fail(QStringLiteral("kenar boşlukları sayfaya sığmıyor"));
+    if (report.page.columnWidthMm > 0 && report.page.leftMm +
+                                                 report.page.columns * report.page.columnWidthMm +
+                                                 (report.page.columns - 1) * report.page.columnSpacingMm >
+                                             size.width() + 1e-6)
+        fail(QStringLiteral("sütunlar kâğıdın genişliğine sığmıyor"));
     m_place.clear();
 }
 
@@ -236,11 +262,12 @@ void LayoutReader::readFont(const QJsonObject &root, Report &report)
 {
     m_place = QStringLiteral("yazı tipi");
     const QJsonObject font = object(root, u"font");
-    checkKeys(font, {u"family", u"size", u"bold", u"italic"});
+    checkKeys(font, {u"family", u"size", u"bold", u"italic", u"underline"});
     report.defaultFont.family = text(font, u"family", report.defaultFont.family);
     report.defaultFont.sizePt = number(font, u"size", report.defaultFont.sizePt);
     report.defaultFont.bold = boolean(font, u"bold", false);
     report.defaultFont.italic = boolean(font, u"italic", false);
+    report.defaultFont.underline = boolean(font, u"underline", false);
     if (report.defaultFont.sizePt <= 0)
         fail(QStringLiteral("yazı boyu sıfırdan büyük olmalı"));
     m_place.clear();
@@ -283,22 +310,23 @@ std::unique_ptr<Element> LayoutReader::readElement(const QJsonObject &object, co
     claimName(name);
 
     if (type != u"label" && type != u"pagenumber" && type != u"hline" && type != u"vline" && type != u"box" &&
-        type != u"image")
+        type != u"image" && type != u"barcode")
         fail(QStringLiteral("bilinmeyen öğe türü \"%1\"").arg(type));
     std::unique_ptr<Element> element;
     const double x = number(object, u"x");
     const double y = number(object, u"y");
     if (type == u"label" || type == u"pagenumber") {
         if (type == u"label") {
-            checkKeys(object, {u"type", u"name", u"x", u"y", u"w", u"h", u"caption", u"align", u"size",
-                               u"bold", u"italic", u"family", u"wrap", u"stretch", u"enabled", u"rotate"});
+            checkKeys(object,
+                      {u"type", u"name", u"x", u"y", u"w", u"h", u"caption", u"align", u"size", u"bold",
+                       u"italic", u"underline", u"family", u"wrap", u"stretch", u"enabled", u"rotate"});
             auto label = std::make_unique<Label>();
             readLabel(object, report, *label);
             label->caption = text(object, u"caption");
             element = std::move(label);
         } else {
             checkKeys(object, {u"type", u"name", u"x", u"y", u"w", u"h", u"prefix", u"align", u"size",
-                               u"bold", u"italic", u"family", u"enabled", u"rotate"});
+                               u"bold", u"italic", u"underline", u"family", u"enabled", u"rotate"});
             auto pageNumber = std::make_unique<PageNumber>();
             readLabel(object, report, *pageNumber);
             pageNumber->prefix = text(object, u"prefix");
@@ -313,6 +341,16 @@ std::unique_ptr<Element> LayoutReader::readElement(const QJsonObject &object, co
         rule->boxMm =
             horizontal ? QRectF(x, y, number(object, u"w"), 0) : QRectF(x, y, 0, number(object, u"h"));
         element = std::move(rule);
+    } else if (type == u"barcode") {
+        checkKeys(object, {u"type", u"name", u"x", u"y", u"w", u"h", u"symbology", u"data", u"enabled"});
+        auto barcode = std::make_unique<Barcode>();
+        barcode->boxMm = QRectF(x, y, number(object, u"w"), number(object, u"h"));
+        barcode->symbology = text(object, u"symbology", barcode->symbology);
+        const auto &known = BarcodeSymbologies();
+        if (std::find(known.begin(), known.end(), barcode->symbology) == known.end())
+            fail(QStringLiteral("bilinmeyen barkod türü \"%1\"").arg(barcode->symbology));
+        barcode->data = text(object, u"data");
+        element = std::move(barcode);
     } else if (type == u"image") {
         checkKeys(object, {u"type", u"name", u"x", u"y", u"w", u"h", u"file", u"enabled"});
         auto picture = std::make_unique<Picture>();
@@ -363,6 +401,7 @@ void LayoutReader::readLabel(const QJsonObject &object, const Report &report, La
         fail(QStringLiteral("yazı boyu sıfırdan büyük olmalı"));
     label.font.bold = boolean(object, u"bold", label.font.bold);
     label.font.italic = boolean(object, u"italic", label.font.italic);
+    label.font.underline = boolean(object, u"underline", label.font.underline);
     label.wordWrap = boolean(object, u"wrap", false);
     label.autoStretch = boolean(object, u"stretch", false);
     const double rotation = number(object, u"rotate", 0);

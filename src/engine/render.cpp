@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QSaveFile>
+#include <algorithm>
 #include <limits>
 
 namespace vesk::engine {
@@ -108,8 +109,15 @@ bool DrawGlyphs(QPainter &painter, const QRawFont &raw, const FontMetricsMm &met
     run.setRawFont(raw);
     run.setGlyphIndexes(scratch.indexes);
     run.setPositions(scratch.positions);
-    run.setUnderline(metrics.spec().underline);
     painter.drawGlyphRun(QPointF(0, 0), run);
+    if (metrics.spec().underline) {
+        // Drawn here rather than by the glyph run, whose decoration does not follow the positions
+        // given: the line runs under the whole measured width, at the font's own depth and weight.
+        const double thickness = std::max(raw.lineThickness(), 1e-3);
+        painter.fillRect(QRectF(origin.x(), origin.y() + raw.underlinePosition() - thickness / 2,
+                                x - origin.x(), thickness),
+                         painter.pen().color());
+    }
     return true;
 }
 

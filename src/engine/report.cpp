@@ -1,5 +1,7 @@
 #include "engine/report.h"
 
+#include "engine/generator.h"
+
 #include "text/errors.h"
 
 namespace vesk::engine {
@@ -36,6 +38,42 @@ Band *FindBand(const Report &report, const QString &name)
 }
 
 } // namespace
+
+const std::vector<QString> &BarcodeSymbologies()
+{
+    static const std::vector<QString> names = {
+        QStringLiteral("code128"),  QStringLiteral("gs1-128"),       QStringLiteral("interleaved2of5"),
+        QStringLiteral("coop2of5"), QStringLiteral("datalogic2of5"), QStringLiteral("matrix2of5"),
+        QStringLiteral("code11"),   QStringLiteral("pdf417"),        QStringLiteral("code93ascii"),
+        QStringLiteral("code93"),   QStringLiteral("codabar"),       QStringLiteral("ean13"),
+        QStringLiteral("qr")};
+    return names;
+}
+
+Report::Report() = default;
+
+Report::~Report()
+{
+    if (m_generator)
+        m_generator->reportDestroyed();
+}
+
+void Report::newPage()
+{
+    if (m_generator)
+        m_generator->forcePageBreak();
+}
+
+void Report::setProgress(int percent)
+{
+    if (m_generator)
+        m_generator->setProgressFromReport(percent);
+}
+
+int Report::pageNumber() const
+{
+    return m_generator ? m_generator->currentPageNumber() : 0;
+}
 
 Label &Report::label(const QString &elementName)
 {

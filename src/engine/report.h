@@ -18,7 +18,7 @@ enum class BandKind { PageHeader, ColumnHeader, Detail, Summary, PageFooter };
 class Element
 {
 public:
-    enum class Kind { Label, Rule, Box, PageNumber, Image, Bars };
+    enum class Kind { Label, Rule, Box, PageNumber, Image, Bars, Barcode };
     virtual ~Element() = default;
     virtual Kind kind() const = 0;
 
@@ -88,6 +88,20 @@ public:
     std::vector<QRectF> barsMm;
 };
 
+// A barcode as the layout describes it: its box, its symbology and the data it encodes. The
+// generator keeps it in the report and places nothing for it; the label printing draws the bars
+// (as a Bars element) from these.
+class Barcode : public Element
+{
+public:
+    Kind kind() const override { return Kind::Barcode; }
+    QString symbology = QStringLiteral("code128"); // one of BarcodeSymbologies()
+    QString data;                                  // the text encoded; a handler usually sets it
+};
+
+// The symbology names a layout's barcode accepts.
+const std::vector<QString> &BarcodeSymbologies();
+
 class Band
 {
 public:
@@ -111,11 +125,16 @@ struct PageSetup
     QSizeF paperMm{210, 297}; // A4 portrait; landscape swaps
     double topMm = 10, leftMm = 10, rightMm = 10, bottomMm = 10;
     bool landscape = false;
-    // Detail bands in newspaper columns: down the first column, then the next. A column is as wide
-    // as the space between the margins allows; column c draws its elements c x (width + spacing)
-    // to the right of where they stand.
+    // Detail bands in newspaper columns. A column is columnWidthMm wide when that is above 0,
+    // otherwise as wide as the space between the margins allows; column c draws its elements
+    // c x (width + spacing) to the right of where they stand. Down: the first column fills to the
+    // bottom, then the next. Across: one band in each column side by side, then the next row of
+    // them below the lowest.
+    enum class ColumnOrder { Down, Across };
     int columns = 1;
     double columnSpacingMm = 0;
+    double columnWidthMm = 0;
+    ColumnOrder columnOrder = ColumnOrder::Down;
     QSizeF sizeMm() const { return landscape ? paperMm.transposed() : paperMm; }
 };
 

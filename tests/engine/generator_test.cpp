@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vesk::engine;
@@ -345,6 +347,159 @@ TEST(Generator, DetailBandsInNewspaperColumns)
     // Headers, footer and summary keep the full width.
     EXPECT_EQ(FindText(s.store, 1, QStringLiteral("Toplam"))->boxMm, QRectF(10, 25, 30, 5));
     EXPECT_EQ(FindText(s.store, 0, QStringLiteral("Ara"))->boxMm, QRectF(10, 50, 30, 5));
+}
+
+TEST(Generator, BandLengthenedByOnPrintMovesToTheNextPageWhole)
+{
+    // Row 3 fits as designed (35 to 45 mm, above the footer at 50 mm), but its label's OnPrint
+    // makes the text four lines long: the band would reach past 50 mm, so it goes to the top of
+    // page 2 with its rule, and its handlers do not run a second time.
+    ScriptedReport s(4);
+    s.cell->wordWrap = true;
+    s.cell->autoStretch = true;
+    const QString longText = QStringLiteral("bir iki üç dört beş altı yedi sekiz dokuz on yirmi otuz kırk");
+    s.cell->onPrint = [&](QString &value) {
+        s.log << QStringLiteral("L:") + value;
+        if (value == u"r3")
+            value = longText;
+    };
+    ReportGenerator(s.report, s.store).run();
+
+    // Page 3 holds the summary, which no longer fits below row 4.
+    ASSERT_EQ(s.store.pageCount(), 3) << DumpPages(s.store).toStdString();
+    EXPECT_EQ(s.joinedLog().count(QStringLiteral("L:r3")), 1);
+    EXPECT_FALSE(s.store.pageContains(0, longText, Qt::CaseSensitive)) << DumpPages(s.store).toStdString();
+    const TextItem *moved = FindText(s.store, 1, longText);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->boxMm.top(), 15);
+    EXPECT_GT(moved->boxMm.height(), 15) << "the text wraps to four lines";
+    // The band (10 mm + the label's growth) ends 5 mm below the label; row 4 follows it, and the
+    // band's full-height rule moved and grew with it.
+    const double bandBottom = moved->boxMm.bottom() + 5;
+    EXPECT_NEAR(FindText(s.store, 1, QStringLiteral("r4"))->boxMm.top(), bandBottom, 1e-9);
+    const auto &lines = s.store.page(1).lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LineItem &line) {
+        return line.fromMm.y() == 15 && std::abs(line.toMm.y() - bandBottom) < 1e-9;
+    }));
+    // Page 1 keeps rows 1 and 2 and nothing of the moved band.
+    for (const LineItem &line : s.store.page(0).lines) {
+        if (line.fromMm.x() == line.toMm.x()) {
+            EXPECT_LE(line.toMm.y(), 50 + 1e-9) << "a row's rule past the footer";
+        }
+    }
+}
+
+TEST(Generator, BandLengthenedByOnPrintOnAnEmptyPageStays)
+{
+    // A band that starts the body has nowhere better to go: it overruns as a too-tall band does
+    // (the summary then takes the next page).
+    ScriptedReport s(1);
+    s.cell->wordWrap = true;
+    s.cell->autoStretch = true;
+    const QString longText = QString(QStringLiteral("uzun metin ")).repeated(20).trimmed();
+    s.cell->onPrint = [&](QString &value) { value = longText; };
+    ReportGenerator(s.report, s.store).run();
+    ASSERT_NE(FindText(s.store, 0, longText), nullptr);
+    EXPECT_EQ(FindText(s.store, 0, longText)->boxMm.top(), 15);
+}
+
+struct ColumnCase
+{
+    const char *name;
+    int columns;
+    double widthMm, spacingMm;
+    PageSetup::ColumnOrder order;
+    int rows;
+    struct Place
+    {
+        int row, page;
+        double x, y;
+    };
+    std::vector<Place> places;
+};
+
+void PrintTo(const ColumnCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GeneratorColumns : public ::testing::TestWithParam<ColumnCase>
+{};
+
+// The scripted report's body runs from 15 to 50 mm (three 10 mm rows); its label stands at x 10.
+const ColumnCase ColumnCases[] = {
+    // 100 mm paper less 5 + 5 margins less one 5 mm gap leaves two 42.5 mm columns: pitch 47.5.
+    {"width from the margins, down",
+     2,
+     0,
+     5,
+     PageSetup::ColumnOrder::Down,
+     7,
+     {{1, 0, 10, 15}, {3, 0, 10, 35}, {4, 0, 57.5, 15}, {6, 0, 57.5, 35}, {7, 1, 10, 15}}},
+    // The pitch is the 30 mm width plus the 2 mm gap, whatever the margins leave.
+    {"explicit width, down",
+     3,
+     30,
+     2,
+     PageSetup::ColumnOrder::Down,
+     10,
+     {{3, 0, 10, 35}, {4, 0, 42, 15}, {7, 0, 74, 15}, {9, 0, 74, 35}, {10, 1, 10, 15}}},
+    // Across: one row of three side by side, then the next row below; the fourth row of cells
+    // would end at 55 mm, past the footer, so it starts page 2.
+    {"explicit width, across",
+     3,
+     30,
+     2,
+     PageSetup::ColumnOrder::Across,
+     10,
+     {{1, 0, 10, 15}, {2, 0, 42, 15}, {3, 0, 74, 15}, {4, 0, 10, 25}, {9, 0, 74, 35}, {10, 1, 10, 15}}},
+    {"width from the margins, across",
+     2,
+     0,
+     5,
+     PageSetup::ColumnOrder::Across,
+     3,
+     {{1, 0, 10, 15}, {2, 0, 57.5, 15}, {3, 0, 10, 25}}},
+};
+
+TEST_P(GeneratorColumns, PlaceEveryRowInItsColumn)
+{
+    const ColumnCase &c = GetParam();
+    ScriptedReport s(c.rows);
+    s.report.page.columns = c.columns;
+    s.report.page.columnWidthMm = c.widthMm;
+    s.report.page.columnSpacingMm = c.spacingMm;
+    s.report.page.columnOrder = c.order;
+    ReportGenerator(s.report, s.store).run();
+    for (const auto &place : c.places) {
+        const TextItem *text = FindText(s.store, place.page, QStringLiteral("r%1").arg(place.row));
+        ASSERT_NE(text, nullptr) << "row " << place.row << " on page " << place.page + 1;
+        EXPECT_EQ(text->boxMm.topLeft(), QPointF(place.x, place.y)) << "row " << place.row;
+    }
+    // The summary keeps the full width and comes below the lowest row.
+    const TextItem *total = FindText(s.store, s.store.pageCount() - 1, QStringLiteral("Toplam"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->boxMm.left(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, GeneratorColumns, ::testing::ValuesIn(ColumnCases),
+                         [](const ::testing::TestParamInfo<ColumnCase> &param) {
+                             std::string name;
+                             for (const char *p = param.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(Generator, BarcodeElementsArePlacedAsNothingYet)
+{
+    ScriptedReport s(1);
+    auto barcode = std::make_unique<Barcode>();
+    barcode->boxMm = QRectF(50, 1, 30, 8);
+    barcode->data = QStringLiteral("123");
+    s.detail->elements.push_back(std::move(barcode));
+    ReportGenerator(s.report, s.store).run();
+    EXPECT_TRUE(s.store.page(0).bars.empty());
+    EXPECT_FALSE(s.store.pageContains(0, QStringLiteral("123"), Qt::CaseSensitive));
 }
 
 TEST(Generator, PicturesAndBarsArePlacedWithTheirBand)

@@ -175,6 +175,32 @@ const BadLayout BadLayouts[] = {
     {"missing picture",
      R"({"report": "R", "page-elements": [{"type": "image", "name": "Logo", "x": 1, "y": 2, "w": 3, "h": 4, "file": ":/yok.png"}]})",
      {QStringLiteral("\"Logo\""), QStringLiteral(":/yok.png")}},
+    {"paper size not two numbers",
+     R"({"report": "R", "page": {"paper": [100]}})",
+     {QStringLiteral("sayfa"), QStringLiteral("kâğıt")}},
+    {"paper size of zero", R"({"report": "R", "page": {"paper": [0, 50]}})", {QStringLiteral("kâğıt")}},
+    {"paper size as texts",
+     R"({"report": "R", "page": {"paper": ["100", "50"]}})",
+     {QStringLiteral("kâğıt")}},
+    {"explicit columns wider than the paper",
+     R"({"report": "R", "page": {"paper": [100, 50], "margins": {"left": 5, "right": 0}, "columns": 3, "columnWidth": 30, "columnSpacing": 3}})",
+     {QStringLiteral("sayfa"), QStringLiteral("sütunlar")}},
+    {"negative column width", R"({"report": "R", "page": {"columnWidth": -1}})", {QStringLiteral("sütun")}},
+    {"unknown column order",
+     R"({"report": "R", "page": {"columns": 2, "columnOrder": "sideways"}})",
+     {QStringLiteral("\"sideways\"")}},
+    {"underline given as text",
+     R"({"report": "R", "page-elements": [{"type": "label", "name": "EdU", "x": 1, "y": 2, "w": 3, "h": 4, "underline": "yes"}]})",
+     {QStringLiteral("\"EdU\""), QStringLiteral("\"underline\"")}},
+    {"unknown barcode symbology",
+     R"({"report": "R", "bands": [{"kind": "detail", "height": 20, "elements": [{"type": "barcode", "name": "BL", "x": 1, "y": 2, "w": 30, "h": 10, "symbology": "code39"}]}]})",
+     {QStringLiteral("1. bant, 1. öğe \"BL\""), QStringLiteral("\"code39\"")}},
+    {"barcode without a height",
+     R"({"report": "R", "page-elements": [{"type": "barcode", "name": "BL", "x": 1, "y": 2, "w": 30}]})",
+     {QStringLiteral("\"BL\""), QStringLiteral("\"h\"")}},
+    {"barcode with a caption",
+     R"({"report": "R", "page-elements": [{"type": "barcode", "name": "BL", "x": 1, "y": 2, "w": 30, "h": 9, "caption": "a"}]})",
+     {QStringLiteral("\"BL\""), QStringLiteral("\"caption\"")}},
     {"margins larger than the page",
      R"({"report": "R", "page": {"margins": {"top": 200, "bottom": 100}}})",
      {QStringLiteral("sayfa")}},
@@ -187,6 +213,49 @@ INSTANTIATE_TEST_SUITE_P(Layout, LayoutErrors, ::testing::ValuesIn(BadLayouts),
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
+
+TEST(Layout, ReadsPaperInMillimetresColumnsUnderlineAndBarcodes)
+{
+    // Continuous label stock 104 x 40 mm, three 32 mm labels 2 mm apart filling across.
+    const auto report = LoadLayoutData(R"({
+        "report": "QRLabels",
+        "page": {"paper": [104, 40], "margins": {"top": 1, "left": 2, "right": 0, "bottom": 0},
+                 "columns": 3, "columnWidth": 32, "columnSpacing": 2, "columnOrder": "across"},
+        "font": {"family": "Arial", "size": 8, "underline": true},
+        "bands": [{"name": "Etiket", "kind": "detail", "height": 38, "elements": [
+            {"type": "label", "name": "EdBaslik", "x": 2, "y": 0, "w": 30, "h": 4},
+            {"type": "label", "name": "EdAdi", "x": 2, "y": 4, "w": 30, "h": 4, "underline": false},
+            {"type": "barcode", "name": "BL", "x": 2, "y": 10, "w": 30, "h": 12, "symbology": "gs1-128",
+             "data": "25501020304050000010800001"},
+            {"type": "barcode", "name": "BK", "x": 2, "y": 24, "w": 12, "h": 12, "enabled": false}
+        ]}]
+    })",
+                                       QStringLiteral("labels.json"));
+    EXPECT_EQ(report->page.sizeMm(), QSizeF(104, 40));
+    EXPECT_EQ(report->page.columns, 3);
+    EXPECT_EQ(report->page.columnWidthMm, 32);
+    EXPECT_EQ(report->page.columnSpacingMm, 2);
+    EXPECT_EQ(report->page.columnOrder, PageSetup::ColumnOrder::Across);
+    EXPECT_TRUE(report->label(QStringLiteral("EdBaslik")).font.underline) << "the report font's underline";
+    EXPECT_FALSE(report->label(QStringLiteral("EdAdi")).font.underline);
+
+    ASSERT_EQ(report->element(QStringLiteral("BL")).kind(), Element::Kind::Barcode);
+    const auto &barcode = static_cast<const Barcode &>(report->element(QStringLiteral("BL")));
+    EXPECT_EQ(barcode.boxMm, QRectF(2, 10, 30, 12));
+    EXPECT_EQ(barcode.symbology, QStringLiteral("gs1-128"));
+    EXPECT_EQ(barcode.data, QStringLiteral("25501020304050000010800001"));
+    const auto &square = static_cast<const Barcode &>(report->element(QStringLiteral("BK")));
+    EXPECT_EQ(square.symbology, QStringLiteral("code128")) << "the default symbology";
+    EXPECT_TRUE(square.data.isEmpty());
+    EXPECT_FALSE(square.enabled);
+
+    // Without the new keys a page keeps A4, columns filling down with the width from the margins.
+    const auto plain =
+        LoadLayoutData(R"({"report": "R", "page": {"paper": "A5", "columns": 2}})", QStringLiteral("r.json"));
+    EXPECT_EQ(plain->page.sizeMm(), QSizeF(148, 210));
+    EXPECT_EQ(plain->page.columnWidthMm, 0);
+    EXPECT_EQ(plain->page.columnOrder, PageSetup::ColumnOrder::Down);
+}
 
 TEST(Layout, MissingFileIsAFileFormatError)
 {

@@ -190,3 +190,58 @@ TEST(Render, ArialComesOutAsAMetricCompatibleFont)
 }
 
 } // namespace
+
+namespace {
+
+// The rectangle (in mm) covering the pixels where two renders differ.
+QRectF DifferenceMm(const QImage &a, const QImage &b, double dpi)
+{
+    QRect region;
+    const QImage x = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.convertToFormat(QImage::Format_Grayscale8);
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            if (std::abs(int(x.constScanLine(row)[column]) - int(y.constScanLine(row)[column])) > 96)
+                region |= QRect(column, row, 1, 1);
+        }
+    }
+    const double mm = 25.4 / dpi;
+    return QRectF(region.left() * mm, region.top() * mm, region.width() * mm, region.height() * mm);
+}
+
+} // namespace
+
+TEST(Render, UnderlineRunsUnderTheWholeTextOfItsLabel)
+{
+    // The same label with and without underline differ only in a thin line below the text, from
+    // where the text begins to where it ends, in every column of a label sheet.
+    constexpr double Dpi = 300;
+    FontSpec font;
+    font.sizePt = 10;
+    const QString text = QStringLiteral("Taşınır Kayıt Yetkilisi");
+    const double width = TextMetrics::of(font).widthMm(text);
+    for (const double left : {10.0, 60.0}) {
+        SCOPED_TRACE(left);
+        QImage renders[2];
+        for (int underline = 0; underline < 2; ++underline) {
+            PageStore store;
+            font.underline = underline == 1;
+            Page page;
+            page.sizeMm = QSizeF(120, 20);
+            TextItem item;
+            item.boxMm = QRectF(left, 5, 55, 5);
+            item.text = text;
+            item.font = store.fontIndex(font);
+            page.texts.push_back(item);
+            store.addPage(std::move(page));
+            renders[underline] = RenderPageImage(store, 0, Dpi);
+        }
+        const QRectF line = DifferenceMm(renders[0], renders[1], Dpi);
+        ASSERT_FALSE(line.isEmpty()) << "no underline drawn";
+        EXPECT_NEAR(line.left(), left, 0.3);
+        EXPECT_NEAR(line.right(), left + width, 0.3);
+        EXPECT_LT(line.height(), 0.5);
+        EXPECT_GT(line.top(), 5 + 2) << "below the text's middle";
+        EXPECT_LT(line.bottom(), 10);
+    }
+}

@@ -30,7 +30,7 @@ Result RunTool(const QStringList &arguments)
 
 QString Fixture(const char *name)
 {
-    return QStringLiteral(VESK_TEST_DATA "/../forms/fixtures/") + QLatin1StringView(name);
+    return QStringLiteral(VESK_FIXTURES "/") + QLatin1StringView(name);
 }
 
 class RenderToolTest : public ::testing::Test
@@ -176,8 +176,8 @@ class RenderFromServerTest : public RenderToolTest
 protected:
     void SetUp() override
     {
-        m_peer.start(QStringLiteral(VESK_PEER_TOOL), {u"--port"_s, u"0"_s, u"--fixtures"_s,
-                                                      QStringLiteral(VESK_TEST_DATA "/../forms/fixtures")});
+        m_peer.start(QStringLiteral(VESK_PEER_TOOL),
+                     {u"--port"_s, u"0"_s, u"--fixtures"_s, QStringLiteral(VESK_FIXTURES)});
         ASSERT_TRUE(m_peer.waitForStarted(10000));
         while (!m_peer.canReadLine())
             ASSERT_TRUE(m_peer.waitForReadyRead(10000));

@@ -71,7 +71,7 @@ protected:
         setProgramFolderForTests(s_dir->path());
         s_ui = new ScriptedUserInterface;
         s_peer = new peer::Peer;
-        peer::registerFixtureRoutes(*s_peer, QStringLiteral(VESK_TEST_DATA "/../../tools/peer/fixtures"));
+        peer::registerFixtureRoutes(*s_peer, QStringLiteral(VESK_FIXTURES));
         peer::registerDemoRoutes(*s_peer, QStringLiteral(VESK_TEST_DATA "/../../tools/peer/demo"));
         ASSERT_TRUE(s_peer->listen());
 

@@ -9,6 +9,7 @@
 #include "report/fetchtext.h"
 #include "report/preparation.h"
 #include "report/untBekle.h"
+#include "report/windowhooks.h"
 #include "text/errors.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         App();
-        peer::registerFixtureRoutes(m_peer, QStringLiteral(VESK_TEST_DATA "/fixtures"));
+        peer::registerFixtureRoutes(m_peer, QStringLiteral(VESK_FIXTURES));
         ASSERT_TRUE(m_peer.listen());
         m_dispatcher.hooks().setPolling = [this](bool on) { m_polling << on; };
         m_dispatcher.hooks().preview = [this](engine::Report &report, QWidget *) {
@@ -116,6 +117,32 @@ TEST_F(DispatchTest, UnknownCodeOpensNothingAndMissingFormsAreNamed)
     ASSERT_EQ(m_ui.messages.size(), 1);
     EXPECT_TRUE(m_ui.messages.first().text.contains(QStringLiteral("TfrmBarkod")));
     EXPECT_EQ(m_polling, QList<bool>{true});
+}
+
+// The label window lives above the report channel: the program installs it, and the dispatcher
+// hands it the route and the envelope; a failing window still turns polling back on.
+TEST_F(DispatchTest, SpecialCodesOpenTheInstalledWindow)
+{
+    report::WindowHooks &installed = report::InstalledWindows();
+    const report::WindowHooks before = installed;
+    QByteArrayList opened;
+    installed.labelWindow = [&opened](const report::Route &route, const Envelope &envelope, QWidget *) {
+        opened << route.formClass + ":" + envelope.code;
+    };
+    run("barkod");
+    EXPECT_EQ(opened, QByteArrayList{"TfrmBarkod:BARKOD"});
+    EXPECT_TRUE(m_ui.messages.isEmpty());
+    EXPECT_EQ(m_polling, QList<bool>{true});
+
+    m_polling.clear();
+    installed.labelWindow = [](const report::Route &, const Envelope &, QWidget *) {
+        throw FileFormatError(QStringLiteral("etiket tasarımı okunamadı"));
+    };
+    run("barkod");
+    ASSERT_EQ(m_ui.messages.size(), 1);
+    EXPECT_TRUE(m_ui.messages.first().text.contains(QStringLiteral("etiket tasarımı okunamadı")));
+    EXPECT_EQ(m_polling, QList<bool>{true});
+    installed = before;
 }
 
 TEST_F(DispatchTest, AConversionErrorIsShownAndPollingGoesOn)
