@@ -74,9 +74,10 @@ void LabelSheet::apply(const LabelLayout &layout)
     page.bottomMm = layout.bottomMm;
     page.columns = layout.columns;
     page.columnSpacingMm = layout.columnSpacingMm;
-    // Columns as wide as a label: the margin on the right takes what the labels leave.
-    page.rightMm = layout.pageMm.width() - layout.leftMm - layout.columns * layout.columnWidthMm -
-                   (layout.columns - 1) * layout.columnSpacingMm;
+    // Labels across the sheet row by row, at a pitch of their width plus the gap.
+    page.columnWidthMm = layout.columnWidthMm;
+    page.columnOrder = engine::PageSetup::ColumnOrder::Across;
+    page.rightMm = layout.rightMm;
     m_band->heightMm = Millimetres(layout.cell.height());
 
     const double x0 = layout.leftMm;
