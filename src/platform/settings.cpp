@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include "text/cp1254.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +71,12 @@ int Settings::fetchTimeoutMs()
     bool ok = false;
     const int ms = value(programGroup, QStringLiteral("FetchTimeoutMs"), 60000).toInt(&ok);
     return ok && ms > 0 ? ms : 60000;
+}
+
+QByteArray Settings::requestDigestKey()
+{
+    const QString key = value(programGroup, QStringLiteral("RequestDigestKey")).toString();
+    return key.isEmpty() ? QByteArrayLiteral("VsKb") : ToCp1254(key);
 }
 
 qint64 Settings::inflateLimitBytes()

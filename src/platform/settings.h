@@ -20,6 +20,9 @@ public:
     // Program settings with documented defaults (group "VeskWEB").
     static int fetchTimeoutMs();       // "FetchTimeoutMs", 60000
     static qint64 inflateLimitBytes(); // "InflateLimitBytes", 512 MiB
+    // The four-character constant that signs requests storing data on the server (label design,
+    // count, picture upload), shared with the server; "RequestDigestKey", "VsKb". Code page 1254.
+    static QByteArray requestDigestKey();
 
     static void setSettingsFile(const QString &iniPath); // empty restores the default store
 };

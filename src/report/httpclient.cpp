@@ -121,6 +121,14 @@ QNetworkReply *HttpClient::startGet(QByteArrayView address)
     if (!url.isValid())
         throw TransportError(
             QStringLiteral("Geçersiz adres: %1").arg(QString::fromLatin1(EncodeAddress(address))));
+    return startGet(url);
+}
+
+QNetworkReply *HttpClient::startGet(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        throw TransportError(QStringLiteral("Geçersiz adres: %1").arg(url.toString()));
     QNetworkReply *reply = m_manager->get(requestFor(url));
     auto began = std::make_shared<bool>(false);
     connect(reply, &QNetworkReply::downloadProgress, this, [this, began](qint64 received, qint64 total) {
@@ -150,9 +158,18 @@ HttpReply HttpClient::TakeReply(QNetworkReply *reply)
 
 HttpReply HttpClient::get(QByteArrayView address)
 {
+    const QUrl url = UrlOf(address);
+    if (!url.isValid())
+        throw TransportError(
+            QStringLiteral("Geçersiz adres: %1").arg(QString::fromLatin1(EncodeAddress(address))));
+    return get(url);
+}
+
+HttpReply HttpClient::get(const QUrl &url)
+{
     // Guarded: the reply goes with the manager when the client is destroyed during the wait
     // (its owner closed in the middle of a transfer), and then neither finishes nor may be touched.
-    const QPointer<QNetworkReply> reply = startGet(address);
+    const QPointer<QNetworkReply> reply = startGet(url);
     const auto cleanUp = qScopeGuard([&reply] {
         if (reply)
             reply->deleteLater();

@@ -37,10 +37,14 @@ public:
     // Blocking GET. Runs a local event loop, so timers and windows go on while it waits.
     // `address` is code page 1254 text; see EncodeAddress. Throws TransportError on any failure.
     HttpReply get(QByteArrayView address);
+    // The same for an address whose query the caller has encoded itself (values that may hold
+    // "&", "=" or "#"); an invalid or non-http(s) URL throws TransportError.
+    HttpReply get(const QUrl &url);
 
     // The same request without waiting (picture downloads). The caller owns the reply and reads it
     // with TakeReply once it has finished.
     QNetworkReply *startGet(QByteArrayView address);
+    QNetworkReply *startGet(const QUrl &url);
     // The record of a finished reply; throws TransportError when it failed.
     static HttpReply TakeReply(QNetworkReply *reply);
 

@@ -1,5 +1,6 @@
 #include "demoroutes.h"
 #include "fixtureroutes.h"
+#include "labelroutes.h"
 #include "mailroutes.h"
 #include "peer.h"
 
@@ -16,6 +17,7 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
     registerFixtureRoutes(peer, fixtures);
     registerDemoRoutes(peer);
     registerMailRoutes(peer);
+    registerLabelRoutes(peer);
 }
 
 int main(int argc, char *argv[])

@@ -1,5 +1,7 @@
 #include "platform/qt/qtuserinterface.h"
 
+#include "platform/qt/untUYARI.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -133,6 +135,13 @@ public:
                 return pair.ours;
         }
         return Button::None;
+    }
+
+    int notice(const QString &text, bool question, bool confirmation, QWidget *parent) override
+    {
+        if (!canShowDialogs())
+            return UserInterface::notice(text, question, confirmation, parent);
+        return ShowUyari(ownerOf(parent), text, question, confirmation);
     }
 
     std::optional<QString> askText(const QString &caption, const QString &prompt, const QString &initial,
