@@ -21,7 +21,7 @@ QStringList UyariLines(const QString &message, bool confirmation)
 {
     QString text = u"\r\n"_s + message.trimmed();
     if (confirmation)
-        text += u"\r\n\r\nLütfen aşağıdaki onay seceneğini işaretleyiniz."_s;
+        text += u"\r\n\r\n\r\nLütfen aşağıdaki onay seceneğini işaretleyiniz."_s;
     static const QRegularExpression breaks(u"\r\n|\r|\n"_s);
     QStringList lines = text.split(breaks);
     if (!lines.isEmpty() && lines.last().isEmpty())
