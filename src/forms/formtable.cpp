@@ -1,4 +1,5 @@
 #include "forms/formregistry.h"
+#include "forms/labels/untListeBarkod.h"
 #include "forms/tmy/untTMY05.h"
 
 namespace vesk::forms {
@@ -13,6 +14,7 @@ constexpr FormEntry Forms[] = {
     // Lists and statements (lists/)
     // Fixed-asset and real-property forms (property/)
     // Labels and the count error list (labels/)
+    Register<TfrmListeBarkod>("TfrmListeBarkod"),
 };
 
 } // namespace
