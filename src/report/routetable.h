@@ -47,7 +47,7 @@ struct RouteRow
     const char *whenValue = "";
     Route::Kind kind = Route::Kind::ReportForm;
     const char *formClass = "";
-    QStringView title;
+    QStringView title{};
     Tag tagRule = Tag::None;
     int tag = 0;
     const char *reportName = "";

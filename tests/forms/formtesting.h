@@ -2,6 +2,7 @@
 
 #include "engine/generator.h"
 #include "engine/pagestore.h"
+#include "engine/textmetrics.h"
 #include "text/cp1254.h"
 #include "text/envelope.h"
 
@@ -110,6 +111,30 @@ inline const engine::TextItem *FindStarting(const engine::PageStore &store, int 
             return &item;
     }
     return nullptr;
+}
+
+// Where a text shows ink on paper: a wrapped one within its box's width on the lines that show, an
+// unwrapped one as wide as it measures, placed by its alignment.
+inline QRectF InkedBox(const engine::PageStore &store, const engine::TextItem &item)
+{
+    const engine::FontMetricsMm &metrics = engine::TextMetrics::of(store.font(item.font));
+    if (item.wordWrap) {
+        std::vector<engine::TextLine> lines;
+        metrics.wrap(item.text, item.boxMm.width(), lines);
+        std::size_t shown = 1;
+        while (shown < lines.size() &&
+               (double(shown) + 0.5) * metrics.lineHeightMm() <= item.boxMm.height() + 1e-6)
+            ++shown;
+        return {item.boxMm.left(), item.boxMm.top(), item.boxMm.width(),
+                double(shown) * metrics.lineHeightMm()};
+    }
+    const double width = metrics.widthMm(item.text);
+    double left = item.boxMm.left();
+    if (item.align == engine::Alignment::Right)
+        left = item.boxMm.right() - width;
+    else if (item.align == engine::Alignment::Center)
+        left = item.boxMm.center().x() - width / 2;
+    return {left, item.boxMm.top(), width, metrics.lineHeightMm()};
 }
 
 // A QGuiApplication for fonts and painting, made once per test program.

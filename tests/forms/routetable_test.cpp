@@ -40,14 +40,10 @@ const char *const Codes[] = {
 // Form classes the code table names that this version does not have yet. A form that lands is
 // taken off this list (the test below insists).
 const char *const NotYet[] = {
-    "TfrmTMY1",    "TfrmTMY2",     "TfrmTMY3",   "TfrmTMY4",     "TfrmTMY5A",   "TfrmTMY5E",
-    "TfrmTMY6",    "TfrmTMY6A",    "TfrmTMY7",   "TfrmTMY8",     "TfrmTMY9",    "TfrmTMY10",
-    "TfrmDListe",  "TfrmTMY11",    "TfrmTMY12",  "TfrmTMY13",    "TfrmTMY14",   "TfrmTMY18",
-    "TfrmTMY15",   "TfrmTMY16",    "TfrmTMY17",  "TfrmTMYAna",   "TfrmTMYD",    "TfrmListeGCTL",
-    "TfrmMUAYENE", "TfrmMUHASEBE", "TfrmCiro",   "TfrmTumFirma", "TfrmFirma",   "TfrmTukList",
-    "TfrmExtre",   "TfrmDayExtre", "TfrmTList",  "TfrmAList",    "TfrmZList",   "TfrmDDok",
-    "TfrmYevmiye", "TfrmOdeme",    "TfrmTesbit", "TfrmFiyat",    "TfrmFark",    "TfrmTMI",
-    "TfrmTMF2",    "TfrmTMF3",     "TfrmTMF6",   "TfrmTTesbit",  "TfrmMazList", "TfrmTMF4",
+    "TfrmTMY1",  "TfrmTMY2",     "TfrmTMY3",   "TfrmTMY4",      "TfrmTMY5A",   "TfrmTMY5E",
+    "TfrmTMY9",  "TfrmTMY10",    "TfrmDListe", "TfrmListeGCTL", "TfrmMUAYENE", "TfrmMUHASEBE",
+    "TfrmCiro",  "TfrmTumFirma", "TfrmFirma",  "TfrmTukList",   "TfrmExtre",   "TfrmDayExtre",
+    "TfrmTList", "TfrmZList",    "TfrmOdeme",  "TfrmTesbit",    "TfrmFiyat",   "TfrmFark",
 };
 
 bool IsNotYet(const QByteArray &formClass)
@@ -85,8 +81,9 @@ TEST(RouteTable, RowsAreWholeAndEveryFormIsBuiltOrKnownMissing)
             EXPECT_TRUE(title.isEmpty());
         }
         const auto number = tmyClass.match(QString::fromLatin1(row.formClass));
-        if (number.hasMatch())
+        if (number.hasMatch()) {
             EXPECT_TRUE(title.startsWith(u"T.M.Y."_s + number.captured(1) + u" - "_s)) << title.toStdString();
+        }
     }
     for (const char *formClass : NotYet)
         EXPECT_FALSE(forms::FindForm(formClass)) << formClass << " is built: take it off the list";

@@ -1,0 +1,28 @@
+#include "forms/tmy/untTMY16T.h"
+
+#include "forms/framework/formats.h"
+
+namespace vesk::forms {
+
+using namespace Qt::StringLiterals;
+using F = FieldFormat;
+
+TfrmTMY16::TfrmTMY16(const Envelope &envelope)
+    : ReportForm(envelope, u":/forms/tmy/untTMY16T.json"_s)
+    , m_schedule(*m_report, envelope,
+                 {.detailBand = u"QRSubDetail1"_s,
+                  .codeCut = DottedLevelCode,
+                  .totalFormat = RunningValueIfPositive,
+                  .forwardFormat = RunningValueOrZero},
+                 {{1, u"EdYil"_s}, {2, u"Edidare"_s}, {3, u"EdidareKod"_s}, {4, u"EdKonsolide"_s}},
+                 {{4, u"EdDuzey"_s},
+                  {5, u"EdDuzeyAdi"_s},
+                  {8, u"EdGYDevirTutar"_s, F::Money},
+                  {10, u"EdGirenTutar"_s, F::Money},
+                  {12, u"EdToplamTutar"_s, F::Money},
+                  {14, u"EdCikanTutar"_s, F::Money},
+                  {16, u"EdDevredenTutar"_s, F::Money}},
+                 {AmountFigure()})
+{}
+
+} // namespace vesk::forms
