@@ -46,9 +46,9 @@ UserInterface *setUserInterface(UserInterface *replacement)
     return previous;
 }
 
-int UserInterface::notice(const QString &text, bool question, bool confirmation, QWidget *parent)
+int UserInterface::notice(const QString &text, bool question, [[maybe_unused]] bool confirmation,
+                          QWidget *parent)
 {
-    (void)confirmation;
     const int buttons = question ? int(Button::Yes) | int(Button::No) : int(Button::Ok);
     const Button pressed =
         message({text, QStringLiteral("Bilgi Mesajı"), buttons, Icon::Information}, parent);

@@ -54,7 +54,6 @@ TfrmUYARI::TfrmUYARI(const QString &message, bool question, bool confirmation)
     setObjectName(u"frmUYARI"_s);
     setWindowTitle(u"Bilgi Mesajı"_s);
     setFont(QFont(u"Tahoma"_s, 8));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto *top = new QFrame(this);
     top->setAutoFillBackground(true);
