@@ -10,15 +10,15 @@ namespace vesk::barcode {
 
 using namespace Qt::StringLiterals;
 
-QUrl DesignStoreUrl(const QByteArray &applicationAddress, const QByteArray &design,
-                    const QByteArray &directoryId, const QByteArray &key)
+QByteArray DesignStoreAddress(const QByteArray &applicationAddress, const QByteArray &design,
+                              const QByteArray &directoryId, const QByteArray &key)
 {
     const QByteArray digest = MD5Hex(design + key + directoryId);
     const QByteArray base =
         report::HttpClient::EncodeAddress(applicationAddress.trimmed() + "/yazdire/barkod.php");
     const QByteArray query = "sifre=" + digest + "&barkod=kaydet&DizinID=" + directoryId.toPercentEncoding() +
                              "&VERI=" + design.toPercentEncoding();
-    return QUrl::fromEncoded(base + '?' + query, QUrl::StrictMode);
+    return base + '?' + query;
 }
 
 StoreOutcome StoreDesign(const QByteArray &applicationAddress, const QByteArray &design,
@@ -27,7 +27,8 @@ StoreOutcome StoreDesign(const QByteArray &applicationAddress, const QByteArray 
     StoreOutcome outcome;
     try {
         const report::HttpReply reply =
-            report::sharedClient().get(DesignStoreUrl(applicationAddress, design, directoryId, key));
+            report::sharedClient().get(DesignStoreAddress(applicationAddress, design, directoryId, key),
+                                       report::HttpClient::AddressForm::Encoded);
         outcome.stored = true;
         outcome.reply = FromCp1254(reply.body);
     } catch (const TransportError &error) {

@@ -2,17 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QUrl>
 
 namespace vesk::barcode {
 
-// The request that stores a label design on the server: application address +
+// The address of the request that stores a label design on the server, ready to send as it
+// stands: application address +
 // "/yazdire/barkod.php?sifre=" + digest + "&barkod=kaydet&DizinID=" + directory id + "&VERI=" +
 // design, the digest being MD5Hex(design + key + directory id). The values are percent-encoded
 // byte by byte (code page 1254), so an "&", "=" or "#" in a heading or a font name stays inside
 // its value.
-QUrl DesignStoreUrl(const QByteArray &applicationAddress, const QByteArray &design,
-                    const QByteArray &directoryId, const QByteArray &key);
+QByteArray DesignStoreAddress(const QByteArray &applicationAddress, const QByteArray &design,
+                              const QByteArray &directoryId, const QByteArray &key);
 
 struct StoreOutcome
 {

@@ -1,5 +1,21 @@
 #include "forms/formregistry.h"
 #include "forms/labels/untListeBarkod.h"
+#include "forms/lists/untCiro.h"
+#include "forms/lists/untDListe.h"
+#include "forms/lists/untDayExtre.h"
+#include "forms/lists/untExtre.h"
+#include "forms/lists/untFark.h"
+#include "forms/lists/untFirma.h"
+#include "forms/lists/untFiyat.h"
+#include "forms/lists/untListeGCTL.h"
+#include "forms/lists/untMUAYENE.h"
+#include "forms/lists/untMUHASEBE.h"
+#include "forms/lists/untOdeme.h"
+#include "forms/lists/untTList.h"
+#include "forms/lists/untTesbit.h"
+#include "forms/lists/untTukList.h"
+#include "forms/lists/untTumFirma.h"
+#include "forms/lists/untZList.h"
 #include "forms/property/untAList.h"
 #include "forms/property/untDDok.h"
 #include "forms/property/untMazList.h"
@@ -48,6 +64,24 @@ constexpr FormEntry Forms[] = {
     Register<TfrmTMYAna>("TfrmTMYAna"),
     Register<TfrmTMYD>("TfrmTMYD"),
     // Lists and statements (lists/)
+    // clang-format off
+    Register<TfrmListeGCTL>("TfrmListeGCTL"),
+    Register<TfrmFark>("TfrmFark"),
+    Register<TfrmMUAYENE>("TfrmMUAYENE"),
+    Register<TfrmTesbit>("TfrmTesbit"),
+    Register<TfrmFiyat>("TfrmFiyat"),
+    Register<TfrmMUHASEBE>("TfrmMUHASEBE"),
+    Register<TfrmDListe>("TfrmDListe"),
+    Register<TfrmOdeme>("TfrmOdeme"),
+    Register<TfrmCiro>("TfrmCiro"),
+    Register<TfrmFirma>("TfrmFirma"),
+    Register<TfrmTumFirma>("TfrmTumFirma"),
+    Register<TfrmTList>("TfrmTList"),
+    Register<TfrmTukList>("TfrmTukList"),
+    Register<TfrmExtre>("TfrmExtre"),
+    Register<TfrmDayExtre>("TfrmDayExtre"),
+    Register<TfrmZList>("TfrmZList"),
+    // clang-format on
     // Fixed-asset and real-property forms (property/)
     Register<TfrmDDok>("TfrmDDok"),
     Register<TfrmYevmiye>("TfrmYevmiye"),

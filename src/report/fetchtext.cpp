@@ -77,17 +77,33 @@ QString FetchFailedMessage()
     return QStringLiteral("Rapor alınamıyor lütfen sistem yöneticinizle irtibat kurunuz...");
 }
 
+namespace {
+
+QByteArray Transfer(HttpClient &client, QByteArrayView address, HttpClient::AddressForm form)
+{
+    HttpReply reply = client.get(trimmedAddress(address), form);
+    // A reply of length zero is no data rather than a corrupt compressed body.
+    if (reply.contentType == "ZIP" && !reply.body.isEmpty())
+        return Inflate(reply.body, Settings::inflateLimitBytes());
+    return std::move(reply.body);
+}
+
+} // namespace
+
+QByteArray FetchTextOrThrow(QByteArrayView address, HttpClient::AddressForm form)
+{
+    HttpClient &client = sharedClient();
+    AnimationScope animation(client);
+    return Transfer(client, address, form);
+}
+
 QByteArray FetchText(QByteArrayView address, bool trace)
 {
     HttpClient &client = sharedClient();
     AnimationScope animation(client);
     QByteArray text;
     try {
-        HttpReply reply = client.get(trimmedAddress(address));
-        text = std::move(reply.body);
-        // A reply of length zero is no data rather than a corrupt compressed body.
-        if (reply.contentType == "ZIP" && !text.isEmpty())
-            text = Inflate(text, Settings::inflateLimitBytes());
+        text = Transfer(client, address, HttpClient::AddressForm::PlainText);
         if (trace && g_startMode == u"YAZAN") {
             QByteArray shown = address.toByteArray();
             shown.replace('&', '\r');

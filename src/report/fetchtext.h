@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "report/httpclient.h"
+
 namespace vesk::report {
 
 class HttpClient;
@@ -26,5 +28,11 @@ QString FetchFailedMessage();
 // part) and the reply are shown. Every failure is shown as FetchFailedMessage() and gives the
 // empty text; nothing is thrown.
 QByteArray FetchText(QByteArrayView address, bool trace);
+
+// The same transfer (tray animation, inflate) without trace or message, for a caller that reports
+// a failure its own way: the reply, or an exception (TransportError, a corrupt compressed body,
+// memory) when there is none.
+QByteArray FetchTextOrThrow(QByteArrayView address,
+                            HttpClient::AddressForm form = HttpClient::AddressForm::PlainText);
 
 } // namespace vesk::report

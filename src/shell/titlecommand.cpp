@@ -19,12 +19,6 @@ QString AfterDoubleSlash(const QString &text)
 
 } // namespace
 
-MessageIdentifiers &CurrentMessageIdentifiers()
-{
-    static MessageIdentifiers ids;
-    return ids;
-}
-
 TitleCommand TitleCommand::Parse(const QString &title)
 {
     // The three characters after the print prefix are a separator (" : " normally) and are

@@ -1,5 +1,7 @@
 #include "shell/untANA.h"
 
+#include "notify/messagepoll.h"
+#include "notify/untpopup.h"
 #include "platform/userinterface.h"
 #include "report/fetchtext.h"
 #include "report/httpclient.h"
@@ -182,14 +184,26 @@ void TfrmANA::setUpMainWindow()
             m_frmBekle->dataReceived(soFar);
     });
 
-    // The poll request itself is not part of this version: the timer only runs and stops around
-    // report requests, and its tick does nothing yet.
+    CurrentMessageIdentifiers().periodNotice = true;
+    const auto applicationAddress = [this] { return ToCp1254(addressText()); };
+    notify::NoticeBoard::Hooks board;
+    board.navigate = [this](const notify::NoticeTarget &target) { openNoticeTarget(target); };
+    board.applicationAddress = applicationAddress;
+    m_notices = new notify::NoticeBoard(board, this);
+    notify::MessagePoll::Hooks poll;
+    poll.applicationAddress = applicationAddress;
+    poll.show = [this](const notify::Notice &notice) { m_notices->show(notice); };
+    // The user did not ask for the poll: a balloon says the server is out of reach, not a box.
+    poll.reportFailure = [this] {
+        m_tray->showBalloon(notify::MessagePoll::FailureTitle(), notify::MessagePoll::FailureText());
+    };
+    m_poll = std::make_unique<notify::MessagePoll>(poll, CurrentMessageIdentifiers());
+
     m_mesajTime = new QTimer(this);
     m_mesajTime->setObjectName(QStringLiteral("MesajTime"));
-    m_mesajTime->setInterval(5000);
+    m_mesajTime->setInterval(m_poll->interval());
+    connect(m_mesajTime, &QTimer::timeout, this, &TfrmANA::MesajTimeTimer);
     m_mesajTime->start();
-
-    CurrentMessageIdentifiers().periodNotice = true;
     if (m_options.startMode == "BENIM" || m_options.startMode == "BIZ")
         loadDirectory();
 
@@ -262,17 +276,43 @@ void TfrmANA::go()
     const QString address = AddressBook::Complete(addressText());
     setAddressText(address);
 
-    QWebEngineHttpRequest request(m_book.navigationUrl(address), QWebEngineHttpRequest::Post);
-    request.setHeader(QByteArrayLiteral("Content-Type"),
-                      QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setPostData(AddressBook::PostBody());
-    m_web->load(request);
+    navigateWithQuery(m_book.navigationUrl(address));
+    // The poll asks the application's server through the shared client from now on.
+    m_hGET->openConnection(ToCp1254(address));
 
     m_book.recordGo(address);
     QComboBox *box = m_pnAna->edAdres();
     if (box->findText(address, Qt::MatchExactly) < 0)
         box->addItem(address);
     setAddressText(address);
+}
+
+void TfrmANA::navigate(const QUrl &address)
+{
+    m_web->load(address);
+}
+
+void TfrmANA::navigateWithQuery(const QUrl &joined)
+{
+    QWebEngineHttpRequest request(joined, QWebEngineHttpRequest::Post);
+    request.setHeader(QByteArrayLiteral("Content-Type"),
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setPostData(AddressBook::PostBody());
+    m_web->load(request);
+}
+
+void TfrmANA::openNoticeTarget(const notify::NoticeTarget &target)
+{
+    const QUrl url = QUrl::fromEncoded(target.address, QUrl::StrictMode);
+    if (!url.isValid())
+        return;
+    // The page is of no use in a window hidden in the tray.
+    if (isHidden() || isMinimized())
+        restoreFromTray();
+    if (target.withQuery)
+        navigateWithQuery(url);
+    else
+        navigate(url);
 }
 
 void TfrmANA::newAddress(const QString &address)
@@ -353,6 +393,8 @@ report::TfrmBekle &TfrmANA::waitWindowForRequests()
     if (!m_frmBekle) {
         m_frmBekle = new report::TfrmBekle(
             this, [this] { return ToCp1254(addressText()); }, [this](bool on) { setPolling(on); });
+        // The poll runs through the wait window, which stays hidden for it.
+        m_frmBekle->dispatcher().hooks().poll = [this](const QByteArray &) { m_poll->run(); };
     }
     return *m_frmBekle;
 }
@@ -361,15 +403,36 @@ void TfrmANA::setPolling(bool on)
 {
     if (!m_mesajTime)
         return;
-    if (on)
+    if (on) {
+        m_mesajTime->setInterval(m_poll->interval());
         m_mesajTime->start();
-    else
+    } else {
         m_mesajTime->stop();
+    }
 }
 
 bool TfrmANA::isPolling() const
 {
     return m_mesajTime && m_mesajTime->isActive();
+}
+
+int TfrmANA::pollInterval() const
+{
+    return m_mesajTime ? m_mesajTime->interval() : 0;
+}
+
+void TfrmANA::MesajTimeTimer()
+{
+    const QByteArray address = TrimBytes(ToCp1254(addressText()));
+    const bool due = m_poll->tick(m_hGET->holdsConnection(address));
+    m_mesajTime->setInterval(m_poll->interval());
+    if (!due)
+        return;
+    report::TfrmBekle &wait = waitWindowForRequests();
+    // A report request is under way: its window is up (or about to be), and the poll waits.
+    if (m_busy || wait.isVisible() || QApplication::activeWindow() == &wait)
+        return;
+    wait.Start(m_poll->request());
 }
 
 void TfrmANA::loadFinished()

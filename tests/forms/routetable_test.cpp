@@ -39,12 +39,18 @@ const char *const Codes[] = {
 
 // Form classes the code table names that this version does not have yet. A form that lands is
 // taken off this list (the test below insists).
+// clang-format off
 const char *const NotYet[] = {
-    "TfrmTMY1",  "TfrmTMY2",     "TfrmTMY3",   "TfrmTMY4",      "TfrmTMY5A",   "TfrmTMY5E",
-    "TfrmTMY9",  "TfrmTMY10",    "TfrmDListe", "TfrmListeGCTL", "TfrmMUAYENE", "TfrmMUHASEBE",
-    "TfrmCiro",  "TfrmTumFirma", "TfrmFirma",  "TfrmTukList",   "TfrmExtre",   "TfrmDayExtre",
-    "TfrmTList", "TfrmZList",    "TfrmOdeme",  "TfrmTesbit",    "TfrmFiyat",   "TfrmFark",
+    "TfrmTMY1",
+    "TfrmTMY2",
+    "TfrmTMY3",
+    "TfrmTMY4",
+    "TfrmTMY5A",
+    "TfrmTMY5E",
+    "TfrmTMY9",
+    "TfrmTMY10",
 };
+// clang-format on
 
 bool IsNotYet(const QByteArray &formClass)
 {
