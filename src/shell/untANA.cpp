@@ -9,6 +9,7 @@
 #include "shell/addresspanel.h"
 #include "shell/titlecommand.h"
 #include "shell/trayicon.h"
+#include "shell/untAyarlar.h"
 #include "shell/webpage.h"
 #include "shell/webview.h"
 #include "text/cp1254.h"
@@ -152,6 +153,7 @@ void TfrmANA::setUpMainWindow()
     m_pnAna->information()->setText(information);
     m_pnAna->edAdres()->installEventFilter(this);
     m_pnAna->btnGit()->installEventFilter(this);
+    connect(m_pnAna->btnAyarlar(), &QPushButton::clicked, this, &TfrmANA::openSettings);
     m_pnAna->ListeRZ()->installEventFilter(this);
     connect(m_pnAna->ListeRZ(), &QTreeWidget::itemDoubleClicked, this,
             [this] { openChosenDirectoryEntry(); });
@@ -169,6 +171,7 @@ void TfrmANA::setUpMainWindow()
     m_tray = new TrayIcon(m_options.applicationTitle, this);
     connect(m_tray, &TrayIcon::restoreRequested, this, &TfrmANA::restoreFromTray);
     connect(m_tray, &TrayIcon::minimiseRequested, this, &TfrmANA::showMinimized);
+    connect(m_tray, &TrayIcon::settingsRequested, this, &TfrmANA::openSettings);
     connect(m_tray, &TrayIcon::exitRequested, this, [this] {
         m_exitFlag = true;
         close();
@@ -481,26 +484,14 @@ void TfrmANA::showAsChild()
     }
     const QRect outer = m_placement.outerGeometry();
     if (outer.isValid()) {
+        // The frame goes where the page asked; the inside gets exactly the page's size, whatever
+        // frame the desktop draws around it.
         move(outer.topLeft());
-        resize(outer.size());
+        resize(m_placement.clientSize());
         if (!m_placement.resizable())
-            setFixedSize(outer.size());
+            setFixedSize(m_placement.clientSize());
     }
     show();
-    if (outer.isValid()) {
-        // The stored size is the outer one; once the window manager has framed the window, the
-        // frame comes off the client area.
-        QTimer::singleShot(100, this, [this, outer] {
-            const QSize frame = frameGeometry().size() - size();
-            if ((frame.width() <= 0 && frame.height() <= 0) || isMinimized() || isMaximized())
-                return;
-            const QSize client = outer.size() - frame;
-            if (m_placement.resizable())
-                resize(client);
-            else
-                setFixedSize(client);
-        });
-    }
 }
 
 void TfrmANA::geometryRequested(const QRect &geometry)
@@ -554,14 +545,26 @@ QString TfrmANA::TrayBalloonText()
                           "Tamamen çıkmak için Sağ Klik ile Çıkış' ı seçin.");
 }
 
+QString TfrmANA::QuitQuestionCaption()
+{
+    return QStringLiteral("Vesk WEB Gezgini");
+}
+
+QString TfrmANA::QuitQuestionText()
+{
+    return QStringLiteral("Programdan çıkmak istiyor musunuz?\r"
+                          "Hayır derseniz program simge durumuna küçültülür.");
+}
+
+void TfrmANA::openSettings()
+{
+    // From the tray the window may be hidden: the settings then open on their own.
+    TfrmAyarlar::open(isVisible() ? this : nullptr);
+}
+
 void TfrmANA::hideToTray()
 {
     closeAllChildren();
-    if (!TrayIcon::Available()) {
-        // Without a tray there would be no way back to a hidden window.
-        showMinimized();
-        return;
-    }
     hide();
     m_tray->showBalloon(TrayBalloonTitle(), TrayBalloonText());
     m_tray->setCycleInterval(300);
@@ -570,6 +573,8 @@ void TfrmANA::hideToTray()
 
 void TfrmANA::restoreFromTray()
 {
+    // A window hidden while minimised would come back minimised: its state is cleared first.
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowActive);
     showNormal();
     raise();
     activateWindow();
@@ -591,8 +596,21 @@ void TfrmANA::closeEvent(QCloseEvent *event)
     }
     if (!m_exitFlag && m_options.startMode != "BENIM" && m_options.startMode != "BIZ") {
         event->ignore();
-        hideToTray();
-        return;
+        if (TrayIcon::Available()) {
+            hideToTray();
+            return;
+        }
+        // Without a tray a hidden window could never come back, and minimising alone would leave
+        // no way out: the user says which.
+        if (ui().message({QuitQuestionText(), QuitQuestionCaption(),
+                          int(UserInterface::Button::Yes) | int(UserInterface::Button::No),
+                          UserInterface::Icon::Question},
+                         this) != UserInterface::Button::Yes) {
+            closeAllChildren();
+            showMinimized();
+            return;
+        }
+        m_exitFlag = true;
     }
     reallyClose(event);
 }
@@ -633,6 +651,7 @@ void TfrmANA::downloadRequested(QWebEngineDownloadRequest *download)
     UserInterface::FileRequest file;
     file.title = QStringLiteral("Farklı Kaydet");
     file.initialName = download->downloadFileName();
+    file.kind = QStringLiteral("Indirilen");
     const std::optional<UserInterface::FileAnswer> answer = ui().saveFile(file, this);
     if (!answer || answer->path.isEmpty()) {
         download->cancel();

@@ -97,10 +97,15 @@ public:
     void closeAllChildren();
     void setExitFlag(bool on) { m_exitFlag = on; }
     void showAddressPanel();
+    // "Ayarlar", from the address panel or the tray menu.
+    void openSettings();
 
     // The balloon shown when the window hides to the tray.
     static QString TrayBalloonTitle();
     static QString TrayBalloonText();
+    // The question a close asks where there is no tray to hide in.
+    static QString QuitQuestionCaption();
+    static QString QuitQuestionText();
 
 Q_SIGNALS:
     void titleHandled();
