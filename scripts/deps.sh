@@ -7,7 +7,7 @@ packages=(
     libzint-dev zlib1g-dev libgsf-1-dev libsane-dev libsodium-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation xvfb xauth poppler-utils python3 python3-xlrd unrtf
-    cups printer-driver-cups-pdf sane-utils
+    cups printer-driver-cups-pdf sane-utils zxing-cpp-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "demoroutes.h"
 #include "fixtureroutes.h"
+#include "labelroutes.h"
 #include "mailroutes.h"
 #include "notifyroutes.h"
 #include "peer.h"
@@ -29,6 +30,7 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
     registerNotifyRoutes(peer, polls);
     registerPictureRoutes(peer, fixtures);
     registerUpdateRoutes(peer);
+    registerLabelRoutes(peer);
 }
 
 int main(int argc, char *argv[])
