@@ -71,6 +71,14 @@ int Settings::fetchTimeoutMs()
     return ok && ms > 0 ? ms : 60000;
 }
 
+int Settings::fetchTotalTimeoutMs()
+{
+    constexpr int fallback = 600000;
+    bool ok = false;
+    const int ms = value(programGroup, QStringLiteral("FetchTotalTimeoutMs"), fallback).toInt(&ok);
+    return ok && ms > 0 ? ms : fallback;
+}
+
 qint64 Settings::inflateLimitBytes()
 {
     constexpr qint64 fallback = qint64(512) * 1024 * 1024;

@@ -27,4 +27,16 @@ QString FetchFailedMessage();
 // empty text; nothing is thrown.
 QByteArray FetchText(QByteArrayView address, bool trace);
 
+// What a fetch brought, and why it failed when it did.
+struct FetchResult
+{
+    QByteArray text;
+    bool failed = false;
+    QString cause; // in Turkish, e.g. "sunucu HTTP 500 durumuyla yanıt verdi"; empty unless failed
+};
+
+// FetchText that also tells a failure from an empty reply, with its cause (the renderer prints it
+// after the message). Shows the same messages; nothing is thrown.
+FetchResult FetchTextWithCause(QByteArrayView address, bool trace);
+
 } // namespace vesk::report
