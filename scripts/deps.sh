@@ -7,6 +7,7 @@ packages=(
     libzint-dev zlib1g-dev libgsf-1-dev libsane-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation xvfb xauth poppler-utils python3 python3-xlrd unrtf
+    cups printer-driver-cups-pdf sane-utils
 )
 missing=()
 for p in "${packages[@]}"; do

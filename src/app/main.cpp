@@ -1,6 +1,7 @@
 #include "app/instanceguard.h"
 #include "app/programinfo.h"
 #include "platform/qt/qtuserinterface.h"
+#include "platform/systemscanner.h"
 #include "preview/textpromptdialog.h"
 #include "shell/programwindows.h"
 #include "shell/untANA.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     vesk::InstallQtUserInterface();
     vesk::setTextPromptDialog(&vesk::TextPromptDialog::ask);
     vesk::InstallProgramWindows();
+    vesk::InstallSystemScanner();
 
     const QByteArray versionText = vesk::VersionText();
     const QByteArray lockName = vesk::InstanceMutexName();

@@ -124,7 +124,9 @@ QByteArray HtmlDocument(const PageStore &store)
            ".p{position:relative;overflow:hidden;background:#fff;margin:0 auto 8mm auto;"
            "page-break-after:always}\r\n"
            ".p div,.p img{position:absolute;margin:0;padding:0;box-sizing:border-box}\r\n"
-           ".t{white-space:pre;overflow:visible;line-height:1.1}\r\n"
+           // The font's own line height: a tighter line box made Chromium clip the marks above
+           // capitals (the dot of İ, the dots of Ö and Ü) in bold headings at 100 %.
+           ".t{white-space:pre;overflow:visible;line-height:normal}\r\n"
            ".w{white-space:normal}\r\n"
            "@media print{body{background:#fff;padding:0}.p{margin:0}}\r\n"
            "</style>\r\n</head>\r\n<body>\r\n";

@@ -22,11 +22,19 @@
 #include "forms/property/untTMI.h"
 #include "forms/property/untTTesbit.h"
 #include "forms/property/untYevmiye.h"
+#include "forms/tmy/untTMY01.h"
+#include "forms/tmy/untTMY02.h"
+#include "forms/tmy/untTMY03.h"
+#include "forms/tmy/untTMY04.h"
 #include "forms/tmy/untTMY05.h"
+#include "forms/tmy/untTMY05A.h"
+#include "forms/tmy/untTMY05E.h"
 #include "forms/tmy/untTMY06.h"
 #include "forms/tmy/untTMY06A.h"
 #include "forms/tmy/untTMY07.h"
 #include "forms/tmy/untTMY08.h"
+#include "forms/tmy/untTMY09.h"
+#include "forms/tmy/untTMY10.h"
 #include "forms/tmy/untTMY11.h"
 #include "forms/tmy/untTMY12.h"
 #include "forms/tmy/untTMY13.h"
@@ -47,11 +55,19 @@ namespace {
 // clang-format off
 constexpr FormEntry Forms[] = {
     // T.M.Y. forms (tmy/)
+    Register<TfrmTMY1>("TfrmTMY1"),
+    Register<TfrmTMY2>("TfrmTMY2"),
+    Register<TfrmTMY3>("TfrmTMY3"),
+    Register<TfrmTMY4>("TfrmTMY4"),
     Register<TfrmTMY5>("TfrmTMY5"),
+    Register<TfrmTMY5A>("TfrmTMY5A"),
+    Register<TfrmTMY5E>("TfrmTMY5E"),
     Register<TfrmTMY6>("TfrmTMY6"),
     Register<TfrmTMY6A>("TfrmTMY6A"),
     Register<TfrmTMY7>("TfrmTMY7"),
     Register<TfrmTMY8>("TfrmTMY8"),
+    Register<TfrmTMY9>("TfrmTMY9"),
+    Register<TfrmTMY10>("TfrmTMY10"),
     Register<TfrmTMY11>("TfrmTMY11"),
     Register<TfrmTMY12>("TfrmTMY12"),
     Register<TfrmTMY13>("TfrmTMY13"),

@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include "text/cp1254.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -77,6 +79,12 @@ int Settings::fetchTotalTimeoutMs()
     bool ok = false;
     const int ms = value(programGroup, QStringLiteral("FetchTotalTimeoutMs"), fallback).toInt(&ok);
     return ok && ms > 0 ? ms : fallback;
+}
+
+QByteArray Settings::requestDigestKey()
+{
+    const QString key = value(programGroup, QStringLiteral("RequestDigestKey")).toString();
+    return key.isEmpty() ? QByteArrayLiteral("VsKb") : ToCp1254(key);
 }
 
 qint64 Settings::inflateLimitBytes()

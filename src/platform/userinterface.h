@@ -30,6 +30,9 @@ public:
         QStringList filters;   // "İnternet Sayfası (*.HTM)", one per entry, in order
         QString defaultSuffix; // "HTM"
         QString initialName;   // "Belge1"
+        // Dialogs of one kind open in the folder last chosen in one of them ("Rapor" for prepared
+        // reports, "Aktarim" for exports); the first time in the user's documents folder.
+        QString kind;
     };
     struct FileAnswer
     {

@@ -4,6 +4,8 @@
 #include "text/cp1254.h"
 #include "text/md5.h"
 
+#include <QNetworkReply>
+
 namespace vesk {
 
 namespace {
@@ -44,6 +46,33 @@ QByteArray MailRequest::endpoint(QByteArrayView recipient)
     while (base.endsWith('/'))
         base.chop(1);
     return base + "/eposta.php";
+}
+
+QString MailRequest::failureText(int networkError, bool serverAnswered, const QString &detail)
+{
+    QString reason;
+    switch (QNetworkReply::NetworkError(networkError)) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        reason = QStringLiteral("Posta sunucusuna ulaşılamadı. İnternet bağlantınızı ve Ayarlar'daki posta "
+                                "sunucusu adresini denetleyiniz.");
+        break;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        reason = QStringLiteral("Posta sunucusu zamanında yanıt vermedi. Biraz sonra yeniden deneyiniz.");
+        break;
+    case QNetworkReply::RemoteHostClosedError:
+        reason = QStringLiteral("Posta sunucusu bağlantıyı yanıt vermeden kapattı.");
+        break;
+    default:
+        reason = serverAnswered ? QStringLiteral("Posta sunucusu e-postayı kabul etmedi.")
+                                : QStringLiteral("E-posta sunucuya iletilemedi.");
+        break;
+    }
+    return QStringLiteral("E-posta gönderilemedi. ") + reason + QStringLiteral("\r(") + detail +
+           QStringLiteral(")");
 }
 
 QByteArray MailRequest::trimmed(QByteArrayView text)

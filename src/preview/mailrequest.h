@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QPair>
+#include <QString>
 
 namespace vesk {
 
@@ -32,6 +33,10 @@ public:
     // application/x-www-form-urlencoded as an HTML form sends it: bytes other than letters, digits
     // and "*-._" as %XX, the blank as "+".
     static QByteArray formBody(const Fields &fields);
+
+    // What the user reads when a post fails: a Turkish reason for the network error (a
+    // QNetworkReply::NetworkError), then the transport's own words in brackets.
+    static QString failureText(int networkError, bool serverAnswered, const QString &detail);
 
     // Removes leading and trailing bytes up to the blank (control characters included).
     static QByteArray trimmed(QByteArrayView text);

@@ -5,9 +5,12 @@
 #include "engine/report.h"
 #include "text/errors.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace vesk {
 
@@ -46,6 +49,31 @@ PrintSettings ReadPrintSettings(const QPrinter &printer)
     return settings;
 }
 
+QString WhyPrinterFails(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString file = printer.outputFileName();
+        if (file.isEmpty())
+            return QStringLiteral("yazdırılacak dosyanın adı verilmemiş.");
+        const QFileInfo info(file);
+        if (!info.dir().exists())
+            return QStringLiteral("\"%1\" klasörü yok.").arg(QDir::toNativeSeparators(info.absolutePath()));
+        return QStringLiteral("\"%1\" dosyasına yazılamıyor (yazma izni yok ya da dosya başka bir programda "
+                              "açık).")
+            .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    }
+    if (printer.printerName().isEmpty()) {
+        return QPrinterInfo::availablePrinterNames().isEmpty()
+                   ? QStringLiteral(
+                         "sistemde tanımlı bir yazıcı yok. \"Yazıcı Ayarı\" ile dosyaya yazdırmayı "
+                         "seçebilirsiniz.")
+                   : QStringLiteral("bir yazıcı seçilmemiş. \"Yazıcı Ayarı\" ile bir yazıcı seçiniz.");
+    }
+    if (QPrinterInfo::printerInfo(printer.printerName()).isNull() || !printer.isValid())
+        return QStringLiteral("\"%1\" yazıcısı bulunamadı ya da kullanılamıyor.").arg(printer.printerName());
+    return QStringLiteral("\"%1\" yazıcısı işi kabul etmedi.").arg(printer.printerName());
+}
+
 void PrintStore(const PageStore &store, QPrinter &printer)
 {
     const PrintSettings &settings = store.printSettings();
@@ -81,7 +109,7 @@ void PrintStore(const PageStore &store, QPrinter &printer)
     printer.setPageLayout(layoutFor(store.page(order.front() - 1)));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw FileFormatError(QStringLiteral("Yazıcı başlatılamadı: %1").arg(printer.printerName()));
+        throw FileFormatError(QStringLiteral("Yazıcı başlatılamadı: ") + WhyPrinterFails(printer));
     const double dotsPerMm = printer.resolution() / 25.4;
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0) {

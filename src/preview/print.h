@@ -2,6 +2,8 @@
 
 #include "engine/pagestore.h"
 
+#include <QString>
+
 class QPrinter;
 
 namespace vesk::engine {
@@ -21,6 +23,9 @@ PrintSettings ReadPrintSettings(const QPrinter &printer);
 // `copies` times, collated or not, each page in its own orientation. The printer is used as it is
 // set up (a PDF file printer in tests). Throws FileFormatError when the printer cannot start.
 void PrintStore(const PageStore &store, QPrinter &printer);
+
+// Why `printer` refuses to start, in Turkish, for the message after "Yazıcı başlatılamadı: ".
+QString WhyPrinterFails(const QPrinter &printer);
 
 // Runs the report again from its first row into a fresh store with `settings`, then prints it.
 // Exceptions of the report's handlers propagate.

@@ -6,7 +6,9 @@
 #include "engine/report.h"
 #include "platform/userinterface.h"
 #include "preview/pageview.h"
+#include "preview/previewicons.h"
 #include "preview/print.h"
+#include "preview/printjob.h"
 #include "preview/thumbgrid.h"
 #include "preview/unteMail.h"
 #include "text/cp1254.h"
@@ -15,18 +17,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -41,188 +39,9 @@ namespace vesk {
 namespace {
 
 const QString PreviewCaption = QStringLiteral("Önizleme");
-
-enum class Glyph {
-    FitPage,
-    FitWidth,
-    Actual,
-    First,
-    Previous,
-    Next,
-    Last,
-    GoTo,
-    Find,
-    Print,
-    Mail,
-    Html,
-    Xls,
-    Doc,
-    Csv,
-    Pdf,
-    Save,
-    Load,
-    Setup
-};
-
-// Toolbar pictures drawn here so they are sharp on every screen and need no image files.
-QIcon glyphIcon(Glyph glyph)
-{
-    QIcon icon;
-    for (const int scale : {1, 2}) {
-        QPixmap pixmap(22 * scale, 22 * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink(0x30, 0x30, 0x30);
-        const QColor blue(0x1F, 0x5F, 0xAF);
-        p.setPen(QPen(ink, 1.2));
-        const auto page = [&p, &ink](const QRectF &r) {
-            p.setPen(QPen(ink, 1.1));
-            p.setBrush(Qt::white);
-            p.drawRect(r);
-        };
-        const auto badge = [&p](const QString &text, const QColor &color) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(color);
-            p.drawRoundedRect(QRectF(1, 5, 20, 12), 2, 2);
-            QFont font = p.font();
-            font.setPixelSize(8);
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(1, 5, 20, 12), Qt::AlignCenter, text);
-        };
-        const auto triangle = [&p, &blue](bool left, double x) {
-            QPainterPath path;
-            if (left) {
-                path.moveTo(x + 6, 5);
-                path.lineTo(x, 11);
-                path.lineTo(x + 6, 17);
-            } else {
-                path.moveTo(x, 5);
-                path.lineTo(x + 6, 11);
-                path.lineTo(x, 17);
-            }
-            path.closeSubpath();
-            p.setPen(Qt::NoPen);
-            p.setBrush(blue);
-            p.drawPath(path);
-        };
-        switch (glyph) {
-        case Glyph::FitPage:
-            page(QRectF(6, 2.5, 10, 17));
-            p.setPen(QPen(blue, 1.2));
-            p.drawRect(QRectF(3.5, 1, 15, 20));
-            break;
-        case Glyph::FitWidth:
-            page(QRectF(5, 3, 12, 16));
-            p.setPen(QPen(blue, 1.6));
-            p.drawLine(QPointF(1.5, 11), QPointF(20.5, 11));
-            p.drawLine(QPointF(1.5, 11), QPointF(4.5, 8));
-            p.drawLine(QPointF(1.5, 11), QPointF(4.5, 14));
-            p.drawLine(QPointF(20.5, 11), QPointF(17.5, 8));
-            p.drawLine(QPointF(20.5, 11), QPointF(17.5, 14));
-            break;
-        case Glyph::Actual: {
-            QFont font = p.font();
-            font.setPixelSize(10);
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(blue);
-            p.drawText(QRectF(0, 0, 22, 22), Qt::AlignCenter, QStringLiteral("1:1"));
-            break;
-        }
-        case Glyph::First:
-            p.setPen(Qt::NoPen);
-            p.setBrush(blue);
-            p.drawRect(QRectF(4, 5, 2, 12));
-            triangle(true, 7);
-            triangle(true, 12);
-            break;
-        case Glyph::Previous:
-            triangle(true, 8);
-            break;
-        case Glyph::Next:
-            triangle(false, 8);
-            break;
-        case Glyph::Last:
-            triangle(false, 4);
-            triangle(false, 9);
-            p.drawRect(QRectF(16, 5, 2, 12));
-            break;
-        case Glyph::GoTo: {
-            page(QRectF(4, 2, 14, 18));
-            QFont font = p.font();
-            font.setPixelSize(11);
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(blue);
-            p.drawText(QRectF(4, 2, 14, 18), Qt::AlignCenter, QStringLiteral("#"));
-            break;
-        }
-        case Glyph::Find:
-            p.setPen(QPen(ink, 2));
-            p.setBrush(QColor(0xDD, 0xEE, 0xFF));
-            p.drawEllipse(QPointF(9, 9), 5.5, 5.5);
-            p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(13.5, 13.5), QPointF(19, 19));
-            break;
-        case Glyph::Print:
-        case Glyph::Setup:
-            page(QRectF(6, 2, 10, 7));
-            p.setPen(QPen(ink, 1.1));
-            p.setBrush(QColor(0xB0, 0xB8, 0xC4));
-            p.drawRoundedRect(QRectF(2, 8, 18, 8), 1.5, 1.5);
-            page(QRectF(6, 13, 10, 7));
-            if (glyph == Glyph::Setup) {
-                p.setPen(QPen(blue, 2));
-                p.setBrush(Qt::white);
-                p.drawEllipse(QPointF(17, 17), 3.5, 3.5);
-            }
-            break;
-        case Glyph::Mail:
-            p.setPen(QPen(ink, 1.1));
-            p.setBrush(QColor(0xFF, 0xF4, 0xD0));
-            p.drawRect(QRectF(2, 5, 18, 12));
-            p.drawLine(QPointF(2, 5), QPointF(11, 12));
-            p.drawLine(QPointF(20, 5), QPointF(11, 12));
-            break;
-        case Glyph::Html:
-            badge(QStringLiteral("HTM"), QColor(0xE0, 0x6C, 0x1F));
-            break;
-        case Glyph::Xls:
-            badge(QStringLiteral("XLS"), QColor(0x1D, 0x7A, 0x3E));
-            break;
-        case Glyph::Doc:
-            badge(QStringLiteral("DOC"), QColor(0x2B, 0x57, 0x9A));
-            break;
-        case Glyph::Csv:
-            badge(QStringLiteral("CSV"), QColor(0x6A, 0x6A, 0x6A));
-            break;
-        case Glyph::Pdf:
-            badge(QStringLiteral("PDF"), QColor(0xB3, 0x0B, 0x00));
-            break;
-        case Glyph::Save:
-            p.setPen(QPen(ink, 1.1));
-            p.setBrush(blue);
-            p.drawRect(QRectF(3, 3, 16, 16));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(6, 3, 10, 6));
-            p.drawRect(QRectF(6, 12, 10, 7));
-            break;
-        case Glyph::Load:
-            p.setPen(QPen(ink, 1.1));
-            p.setBrush(QColor(0xF0, 0xC8, 0x50));
-            p.drawRect(QRectF(2, 7, 18, 12));
-            p.drawRect(QRectF(2, 5, 7, 2));
-            break;
-        }
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
+// File dialogs remember their last folder per kind: prepared reports apart from exports.
+const QString ReportFolderKind = QStringLiteral("Rapor");
+const QString ExportFolderKind = QStringLiteral("Aktarim");
 
 bool defaultPrintDialog(QPrinter &printer, int pageCount, QWidget *parent)
 {
@@ -246,6 +65,9 @@ TQRStandardPreview::TQRStandardPreview(engine::PageStore &store, engine::Report 
     setObjectName(QStringLiteral("QRStandardPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setSizeGripEnabled(false);
+    m_printJob = new PrintJob(this);
+    connect(m_printJob, &PrintJob::progress, this, &TQRStandardPreview::QRPreviewProgressUpdate);
+    connect(m_printJob, &PrintJob::done, this, &TQRStandardPreview::printJobDone);
 
     if (report) {
         const QString title = report->title.isEmpty() ? PreviewCaption : report->title;
@@ -336,6 +158,10 @@ TQRStandardPreview::TQRStandardPreview(engine::PageStore &store, engine::Report 
 TQRStandardPreview::~TQRStandardPreview()
 {
     qApp->removeEventFilter(this);
+    if (m_printJob->isRunning()) {
+        m_printJob->cancel();
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void TQRStandardPreview::buildToolbar(QToolBar *toolbar)
@@ -343,46 +169,54 @@ void TQRStandardPreview::buildToolbar(QToolBar *toolbar)
     struct Entry
     {
         const char *name;
-        Glyph glyph;
+        PreviewGlyph glyph;
         QString hint;
         void (TQRStandardPreview::*handler)();
         bool separatorBefore;
     };
     const Entry entries[] = {
-        {"ZoomFit", Glyph::FitPage, QStringLiteral("Tam Sayfa"), &TQRStandardPreview::ZoomToFitClick, false},
-        {"ZoomToWidth", Glyph::FitWidth, QStringLiteral("Enine Sığdır"),
+        {"ZoomFit", PreviewGlyph::FitPage, QStringLiteral("Tam Sayfa"), &TQRStandardPreview::ZoomToFitClick,
+         false},
+        {"ZoomToWidth", PreviewGlyph::FitWidth, QStringLiteral("Enine Sığdır"),
          &TQRStandardPreview::ZoomToWidthClick, false},
-        {"Zoom100", Glyph::Actual, QStringLiteral("Gerçek boyut"), &TQRStandardPreview::ZoomTo100Click,
+        {"Zoom100", PreviewGlyph::Actual, QStringLiteral("Gerçek boyut"), &TQRStandardPreview::ZoomTo100Click,
          false},
-        {"FirstPage", Glyph::First, QStringLiteral("İlk Sayfa"), &TQRStandardPreview::FirstPageClick, true},
-        {"PreviousPage", Glyph::Previous, QStringLiteral("Önceki Sayfa"), &TQRStandardPreview::PrevPageClick,
-         false},
-        {"ToolButton2", Glyph::Next, QStringLiteral("Sonraki Sayfa"), &TQRStandardPreview::NextPageClick,
-         false},
-        {"LastPage", Glyph::Last, QStringLiteral("Son Sayfa"), &TQRStandardPreview::LastPageClick, false},
-        {"GotoPageButton", Glyph::GoTo, QStringLiteral("Sayfa numarasına git"),
-         &TQRStandardPreview::GotoPageButtonClick, false},
-        {"FindButton", Glyph::Find, QStringLiteral("Metin Arama"), &TQRStandardPreview::FindButtonClick,
+        {"FirstPage", PreviewGlyph::First, QStringLiteral("İlk Sayfa"), &TQRStandardPreview::FirstPageClick,
          true},
-        {"Print", Glyph::Print, QStringLiteral("Yazdır"), &TQRStandardPreview::PrintClick, true},
-        {"ToolButton7", Glyph::Mail, QStringLiteral("e-mail gönder"), &TQRStandardPreview::ToolButton7Click,
+        {"PreviousPage", PreviewGlyph::Previous, QStringLiteral("Önceki Sayfa"),
+         &TQRStandardPreview::PrevPageClick, false},
+        {"ToolButton2", PreviewGlyph::Next, QStringLiteral("Sonraki Sayfa"),
+         &TQRStandardPreview::NextPageClick, false},
+        {"LastPage", PreviewGlyph::Last, QStringLiteral("Son Sayfa"), &TQRStandardPreview::LastPageClick,
          false},
-        {"ToolButton10", Glyph::Html,
+        {"GotoPageButton", PreviewGlyph::GoTo, QStringLiteral("Sayfa numarasına git"),
+         &TQRStandardPreview::GotoPageButtonClick, false},
+        {"FindButton", PreviewGlyph::Find, QStringLiteral("Metin Arama"),
+         &TQRStandardPreview::FindButtonClick, true},
+        {"Print", PreviewGlyph::Print, QStringLiteral("Yazdır"), &TQRStandardPreview::PrintClick, true},
+        {"ToolButton7", PreviewGlyph::Mail, QStringLiteral("e-mail gönder"),
+         &TQRStandardPreview::ToolButton7Click, false},
+        {"ToolButton10", PreviewGlyph::Html,
          QStringLiteral("Bu basımı HTML formatında internet için dosyaya kaydet"),
          &TQRStandardPreview::ToolButton10Click, true},
-        {"ToolButton4", Glyph::Xls, QStringLiteral("Bu basımı XLS formatında Excel için dosyaya kaydet"),
+        {"ToolButton4", PreviewGlyph::Xls,
+         QStringLiteral("Bu basımı XLS formatında Excel için dosyaya kaydet"),
          &TQRStandardPreview::ToolButton4Click, false},
-        {"ToolButton5", Glyph::Doc, QStringLiteral("Bu basımı DOC formatında Word için dosyaya kaydet"),
+        {"ToolButton5", PreviewGlyph::Doc,
+         QStringLiteral("Bu basımı DOC formatında Word için dosyaya kaydet"),
          &TQRStandardPreview::ToolButton5Click, false},
-        {"ToolButton6", Glyph::Csv,
+        {"ToolButton6", PreviewGlyph::Csv,
          QStringLiteral("Bu basımı CSV formatında diğer yazılımlar için dosyaya kaydet"),
          &TQRStandardPreview::ToolButton6Click, false},
-        {"ToolButton3", Glyph::Pdf, QStringLiteral("Bu basımı PDF formatında Adobe için dosyaya kaydet"),
+        {"ToolButton3", PreviewGlyph::Pdf,
+         QStringLiteral("Bu basımı PDF formatında Adobe için dosyaya kaydet"),
          &TQRStandardPreview::ToolButton3Click, false},
-        {"SaveReport", Glyph::Save, QStringLiteral("Raporu Kaydet"), &TQRStandardPreview::SaveClick, true},
-        {"LoadReport", Glyph::Load, QStringLiteral("Rapor Yükle"), &TQRStandardPreview::LoadClick, false},
-        {"PrintSetup", Glyph::Setup, QStringLiteral("Yazıcı Ayarı"), &TQRStandardPreview::PrintSetupClick,
+        {"SaveReport", PreviewGlyph::Save, QStringLiteral("Raporu Kaydet"), &TQRStandardPreview::SaveClick,
+         true},
+        {"LoadReport", PreviewGlyph::Load, QStringLiteral("Rapor Yükle"), &TQRStandardPreview::LoadClick,
          false},
+        {"PrintSetup", PreviewGlyph::Setup, QStringLiteral("Yazıcı Ayarı"),
+         &TQRStandardPreview::PrintSetupClick, false},
     };
     auto *zoomGroup = new QButtonGroup(this);
     zoomGroup->setExclusive(true);
@@ -392,7 +226,7 @@ void TQRStandardPreview::buildToolbar(QToolBar *toolbar)
         auto *button = new QToolButton(toolbar);
         const QString name = QString::fromLatin1(entry.name);
         button->setObjectName(name);
-        button->setIcon(glyphIcon(entry.glyph));
+        button->setIcon(PreviewIcon(entry.glyph));
         button->setToolTip(entry.hint);
         button->setText(name == u"ToolButton2" ? QStringLiteral("NextPage") : entry.hint);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -402,7 +236,8 @@ void TQRStandardPreview::buildToolbar(QToolBar *toolbar)
         toolbar->addWidget(button);
         m_buttons.insert(name, button);
         connect(button, &QToolButton::clicked, this, entry.handler);
-        if (entry.glyph == Glyph::FitPage || entry.glyph == Glyph::FitWidth || entry.glyph == Glyph::Actual) {
+        if (entry.glyph == PreviewGlyph::FitPage || entry.glyph == PreviewGlyph::FitWidth ||
+            entry.glyph == PreviewGlyph::Actual) {
             button->setCheckable(true);
             zoomGroup->addButton(button);
         }
@@ -454,13 +289,6 @@ QString TQRStandardPreview::statusText(int panel) const
     return panel >= 0 && panel < 3 ? m_panels[panel]->text() : QString();
 }
 
-std::unique_ptr<QPrinter> TQRStandardPreview::makePrinter() const
-{
-    if (m_printerFactory)
-        return m_printerFactory();
-    return std::make_unique<QPrinter>(QPrinter::HighResolution);
-}
-
 void TQRStandardPreview::updatePageIndicator()
 {
     m_panels[1]->setText(m_controller.pageIndicator());
@@ -475,7 +303,7 @@ void TQRStandardPreview::updateEnabled()
                              "ToolButton6", "ToolButton3", "SaveReport"}) {
         if (QToolButton *b = m_buttons.value(QString::fromLatin1(name)))
             b->setEnabled(complete && m_store.pageCount() > 0 &&
-                          !(m_printing && qstrcmp(name, "Print") == 0));
+                          !(m_printJob->isRunning() && qstrcmp(name, "Print") == 0));
     }
 }
 
@@ -622,81 +450,65 @@ bool TQRStandardPreview::runReporting(const std::function<void()> &work)
     return false;
 }
 
+QPrinter &TQRStandardPreview::printer()
+{
+    // One printer for the window's life: what the set-up dialog chose (a printer, or a PDF file) is
+    // what Print prints on.
+    if (!m_printer)
+        m_printer =
+            m_printerFactory ? m_printerFactory() : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 void TQRStandardPreview::PrintClick()
 {
     // A second click (a double click, say) while the report still runs for the printer is ignored:
     // the report can feed only one generation at a time.
-    if (m_printing)
+    if (m_printJob->isRunning())
         return;
-    m_printing = true;
-    updateEnabled();
-    const auto printed = qScopeGuard([this] {
-        m_printing = false;
-        updateEnabled();
-    });
     if (!PreviewController::fileLoaded() && m_report) {
-        // The report runs again from its first row into pages of its own, then goes to the printer.
-        engine::PageStore fresh;
-        fresh.setTitle(m_store.title());
-        engine::ReportGenerator generator(*m_report, fresh);
-        bool done = false;
-        QString failure;
-        connect(&generator, &engine::ReportGenerator::finished, this, [&done] { done = true; });
-        connect(&generator, &engine::ReportGenerator::failed, this,
-                [&done, &failure](const QString &message) {
-                    failure = message;
-                    done = true;
-                });
-        connect(&generator, &engine::ReportGenerator::progress, this,
-                &TQRStandardPreview::QRPreviewProgressUpdate);
+        ApplyPrintSettings(m_reportPrintSettings, printer());
         m_controller.resetProgress();
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        generator.start();
-        QEventLoop wait;
-        while (!done && isVisible())
-            wait.processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::restoreOverrideCursor();
-        if (!done) {
-            generator.cancel();
-            return;
-        }
-        if (!failure.isEmpty()) {
-            ui().message({QStringLiteral("Rapor hazırlanamadı:\r") + failure, QStringLiteral("Hata"),
-                          int(UserInterface::Button::Ok), UserInterface::Icon::Critical},
-                         this);
-            return;
-        }
-        fresh.setTitle(m_store.title());
-        fresh.printSettings() = m_reportPrintSettings;
-        runReporting([&] {
-            auto printer = makePrinter();
-            ApplyPrintSettings(m_reportPrintSettings, *printer);
-            PrintStore(fresh, *printer);
-        });
+        m_printJob->start(*m_report, m_store.title(), m_reportPrintSettings, printer());
+        updateEnabled();
         return;
     }
     runReporting([&] {
-        auto printer = makePrinter();
-        ApplyPrintSettings(m_store.printSettings(), *printer);
-        PrintStore(m_store, *printer);
+        ApplyPrintSettings(m_store.printSettings(), printer());
+        PrintStore(m_store, printer());
     });
+}
+
+void TQRStandardPreview::printJobDone(const QString &failure)
+{
+    QApplication::restoreOverrideCursor();
+    updateEnabled();
+    if (!failure.isEmpty())
+        ui().message(
+            {failure, QStringLiteral("Hata"), int(UserInterface::Button::Ok), UserInterface::Icon::Critical},
+            this);
 }
 
 void TQRStandardPreview::PrintSetupClick()
 {
-    auto printer = makePrinter();
-    ApplyPrintSettings(m_store.printSettings(), *printer);
+    if (m_printJob->isRunning())
+        return;
+    ApplyPrintSettings(m_store.printSettings(), printer());
     const int count = m_store.isFinished() ? m_store.pageCount() : 0;
     if (count > 0)
-        printer->setPrintRange(QPrinter::AllPages);
+        printer().setPrintRange(QPrinter::AllPages);
     const bool accepted =
-        m_printDialog ? m_printDialog(*printer, count) : defaultPrintDialog(*printer, count, this);
+        m_printDialog ? m_printDialog(printer(), count) : defaultPrintDialog(printer(), count, this);
     if (!accepted)
         return;
-    const engine::PrintSettings settings = ReadPrintSettings(*printer);
+    const engine::PrintSettings settings = ReadPrintSettings(printer());
     m_store.printSettings() = settings;
     if (!PreviewController::fileLoaded())
         m_reportPrintSettings = settings;
+    // The dialog's button is "Yazdır": accepting it prints with the choices just made.
+    if (count > 0)
+        PrintClick();
 }
 
 void TQRStandardPreview::ToolButton7Click()
@@ -733,15 +545,22 @@ void TQRStandardPreview::ToolButton7Click()
     }
     if (!m_mail)
         m_mail = new TeMailF(this);
-    m_mail->show();
-    m_mail->SendMail({}, {}, ToCp1254(*address), {}, ToCp1254(PreviewController::previewTitle()), message);
+    // The subject is the report's title, also when the pages came from a prepared report (whose
+    // preview title is the file's path).
+    const QString subject = m_store.title().isEmpty() ? PreviewController::previewTitle() : m_store.title();
+    if (m_mail->SendMail({}, {}, ToCp1254(*address), {}, ToCp1254(subject), message) ==
+        TeMailF::Outcome::Sent)
+        ui().message({QStringLiteral("Rapor %1 adresine e-posta ile gönderildi.").arg(address->trimmed()),
+                      QStringLiteral("E-posta gönderildi"), int(UserInterface::Button::Ok),
+                      UserInterface::Icon::Information},
+                     this);
 }
 
 void TQRStandardPreview::exportAs(PreviewController::Export which)
 {
     const auto &type = PreviewController::exportType(which);
-    const auto answer =
-        ui().saveFile({type.title, {type.filter()}, type.extension, QStringLiteral("Belge1")}, this);
+    const auto answer = ui().saveFile(
+        {type.title, {type.filter()}, type.extension, QStringLiteral("Belge1"), ExportFolderKind}, this);
     if (!answer)
         return;
     QString path = answer->path;
@@ -778,8 +597,9 @@ void TQRStandardPreview::ToolButton3Click()
 void TQRStandardPreview::SaveClick()
 {
     const QStringList filters = PreviewController::saveFilters();
-    const auto answer = ui().saveFile(
-        {QStringLiteral("Raporu Kaydet"), filters, QStringLiteral("QRP"), QStringLiteral("Belge1")}, this);
+    const auto answer = ui().saveFile({QStringLiteral("Raporu Kaydet"), filters, QStringLiteral("QRP"),
+                                       QStringLiteral("Belge1"), ReportFolderKind},
+                                      this);
     if (!answer)
         return;
     QString path = answer->path;
@@ -797,7 +617,8 @@ void TQRStandardPreview::LoadClick()
     const auto answer = ui().openFile({QStringLiteral("Raporu Yükle"),
                                        {QStringLiteral("Rapor Dosyası (*.QRP)")},
                                        QStringLiteral("QRP"),
-                                       QString()},
+                                       QString(),
+                                       ReportFolderKind},
                                       this);
     if (!answer)
         return;
@@ -886,6 +707,12 @@ void TQRStandardPreview::closeEvent(QCloseEvent *event)
 {
     if (m_mail)
         m_mail->stop();
+    if (m_printJob->isRunning()) {
+        // Closing the window while its report runs for the printer stops the run: nothing prints.
+        m_printJob->cancel();
+        QApplication::restoreOverrideCursor();
+        updateEnabled();
+    }
     QDialog::closeEvent(event);
 }
 

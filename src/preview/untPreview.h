@@ -25,6 +25,7 @@ class ReportGenerator;
 namespace vesk {
 
 class PageView;
+class PrintJob;
 class TeMailF;
 class ThumbGrid;
 
@@ -45,7 +46,10 @@ public:
     void setGenerator(engine::ReportGenerator *generator);
 
     // Seams for the printer, the print dialog and the search dialog (tests use a PDF printer).
+    // The factory is asked once, for the printer the window keeps.
     void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
+    // The report's run for the printer, while Print waits for it.
+    PrintJob &printJob() const { return *m_printJob; }
     void setPrintDialog(std::function<bool(QPrinter &, int pageCount)> dialog);
     void setSearchPrompt(std::function<std::optional<TSearchDlg::Query>()> prompt);
 
@@ -97,7 +101,8 @@ private:
     void applyZoomMode();
     void exportAs(PreviewController::Export which);
     bool runReporting(const std::function<void()> &work);
-    std::unique_ptr<QPrinter> makePrinter() const;
+    QPrinter &printer();
+    void printJobDone(const QString &failure);
 
     engine::PageStore &m_store;
     engine::Report *m_report = nullptr;
@@ -118,7 +123,8 @@ private:
     ZoomMode m_zoomMode = ZoomMode::FitWidth;
     bool m_zoomApplied = false;
     bool m_userZoomed = false;
-    bool m_printing = false; // Print is under way (its report run lets window events through)
+    std::unique_ptr<QPrinter> m_printer;
+    PrintJob *m_printJob = nullptr;
 
     std::function<std::unique_ptr<QPrinter>()> m_printerFactory;
     std::function<bool(QPrinter &, int)> m_printDialog;

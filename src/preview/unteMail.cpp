@@ -48,12 +48,12 @@ TeMailF::~TeMailF()
     }
 }
 
-void TeMailF::SendMail(const QByteArray &senderAddress, const QByteArray &senderName,
-                       const QByteArray &recipientAddress, const QByteArray &recipientName,
-                       const QByteArray &subject, const QByteArray &message)
+TeMailF::Outcome TeMailF::SendMail(const QByteArray &senderAddress, const QByteArray &senderName,
+                                   const QByteArray &recipientAddress, const QByteArray &recipientName,
+                                   const QByteArray &subject, const QByteArray &message)
 {
     if (m_state == State::Running)
-        return;
+        return Outcome::Refused;
     if (WindowsVersionName() != u"Vista")
         m_storedSender = ToCp1254(
             Settings::value(QStringLiteral("Microsoft/Keyboard"), QStringLiteral("EMail")).toString());
@@ -61,26 +61,34 @@ void TeMailF::SendMail(const QByteArray &senderAddress, const QByteArray &sender
         ui().message({QStringLiteral("Ayarlar'da kendi e-posta adresinizi yazmamışsınız."),
                       QStringLiteral("E-Posta gönderemezsiniz."), int(UserInterface::Button::Ok),
                       UserInterface::Icon::None});
-        return;
+        return Outcome::Refused;
     }
     const QByteArray sender = senderAddress.isEmpty() ? m_storedSender : senderAddress;
-    const auto fields =
-        MailRequest::fields(sender, senderName, recipientAddress, recipientName, subject, message);
+    const QByteArray name =
+        senderName.isEmpty()
+            ? ToCp1254(Settings::value(QStringLiteral("VeskWEB"), QStringLiteral("SenderName")).toString())
+            : senderName;
+    const auto fields = MailRequest::fields(sender, name, recipientAddress, recipientName, subject, message);
 
     m_url = MailRequest::endpoint(recipientAddress);
     m_body = MailRequest::formBody(fields);
     m_tries = 0;
     m_stopped = false;
     m_state = State::Running;
+    m_outcome = Outcome::Sent;
     m_progress->setValue(0);
     m_progress->show();
+    // Only the progress of a running post is worth a window; none is left standing afterwards.
+    show();
 
     QEventLoop wait;
     startUpload(m_url, m_body);
     while (m_state == State::Running)
         wait.processEvents(QEventLoop::WaitForMoreEvents);
     m_progress->hide();
+    hide();
     m_state = State::Idle;
+    return m_outcome;
 }
 
 void TeMailF::startUpload(const QByteArray &url, const QByteArray &body)
@@ -111,6 +119,7 @@ void TeMailF::uploadFinished()
     reply->deleteLater();
     m_reply = nullptr;
     if (m_stopped) {
+        m_outcome = Outcome::Stopped;
         ui().message({QStringLiteral("Process stopped"), QStringLiteral("Message"),
                       int(UserInterface::Button::Ok), UserInterface::Icon::None});
     } else if (reply->error() != QNetworkReply::NoError) {
@@ -122,8 +131,9 @@ void TeMailF::uploadFinished()
             startUpload(m_url, m_body);
             return;
         }
-        ui().message({reply->errorString(), QStringLiteral("Error"), int(UserInterface::Button::Ok),
-                      UserInterface::Icon::None});
+        m_outcome = Outcome::Failed;
+        ui().message({MailRequest::failureText(int(reply->error()), answered, reply->errorString()),
+                      QStringLiteral("Error"), int(UserInterface::Button::Ok), UserInterface::Icon::None});
     } else {
         m_progress->setValue(100);
     }

@@ -19,12 +19,15 @@ public:
     explicit TeMailF(QWidget *parent = nullptr);
     ~TeMailF() override;
 
+    enum class Outcome { Sent, Refused, Failed, Stopped };
+
     // Fills and posts the request, then returns when it has finished, failed or been stopped
     // (the interface stays live meanwhile). Texts are code page 1254 bytes. An empty sender takes
-    // the user's address from the settings; with none anywhere nothing is sent.
-    void SendMail(const QByteArray &senderAddress, const QByteArray &senderName,
-                  const QByteArray &recipientAddress, const QByteArray &recipientName,
-                  const QByteArray &subject, const QByteArray &message);
+    // the user's address from the settings, an empty sender name the name set there; with no
+    // address anywhere nothing is sent. The window shows itself only while the post runs.
+    Outcome SendMail(const QByteArray &senderAddress, const QByteArray &senderName,
+                     const QByteArray &recipientAddress, const QByteArray &recipientName,
+                     const QByteArray &subject, const QByteArray &message);
 
     // Ends a running post; SendMail then reports "Process stopped".
     void stop();
@@ -47,6 +50,7 @@ private:
     QByteArray m_storedSender;
     QByteArray m_url, m_body;
     State m_state = State::Idle;
+    Outcome m_outcome = Outcome::Sent;
     int m_tries = 0;
     bool m_stopped = false;
 };

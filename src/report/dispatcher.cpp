@@ -96,6 +96,7 @@ void Dispatcher::runReport(const QByteArray &applicationAddress, const QByteArra
 {
     EnvelopeState &state = EnvelopeState::current();
     state.clearReply();
+    state.setRequest(applicationAddress, request);
     state.setReply(m_hooks.fetch(applicationAddress + "/p" + request));
 
     PreparedReport prepared = PrepareReport(state.envelope());

@@ -34,7 +34,7 @@ public:
         // Opens the label window, the scanner or the handheld terminal and returns when it is
         // closed (by default the window the program installed, else the "not available" message).
         std::function<void(const Route &route, const Envelope &envelope, QWidget *parent)> openSpecial;
-        // The message-polling request; not built yet, so by default it does nothing.
+        // The message-polling request (the program installs the poll); by default it does nothing.
         std::function<void(const QByteArray &request)> poll;
     };
 

@@ -18,6 +18,12 @@ void EnvelopeState::setReply(const QByteArray &reply)
     m_envelope = Envelope::Cut(reply);
 }
 
+void EnvelopeState::setRequest(const QByteArray &applicationAddress, const QByteArray &request)
+{
+    m_applicationAddress = applicationAddress;
+    m_request = request;
+}
+
 QByteArray EnvelopeState::rowsText() const
 {
     QByteArray text;

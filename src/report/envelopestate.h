@@ -20,6 +20,11 @@ public:
     void clearReply();
     // Keeps `reply` and cuts its sections.
     void setReply(const QByteArray &reply);
+    // The application address (untrimmed) and the request text the reply was asked with: windows
+    // that talk to the server again (the scanner's picture and upload) start from them.
+    void setRequest(const QByteArray &applicationAddress, const QByteArray &request);
+    const QByteArray &applicationAddress() const { return m_applicationAddress; }
+    const QByteArray &request() const { return m_request; }
 
     const Envelope &envelope() const { return m_envelope; }
     const QByteArray &reply() const { return m_envelope.reply; }
@@ -36,6 +41,8 @@ public:
 
 private:
     Envelope m_envelope;
+    QByteArray m_applicationAddress;
+    QByteArray m_request;
 };
 
 } // namespace vesk::report

@@ -79,6 +79,26 @@ QString FetchFailedMessage()
     return QStringLiteral("Rapor alınamıyor lütfen sistem yöneticinizle irtibat kurunuz...");
 }
 
+namespace {
+
+QByteArray Transfer(HttpClient &client, QByteArrayView address, HttpClient::AddressForm form)
+{
+    HttpReply reply = client.get(trimmedAddress(address), form);
+    // A reply of length zero is no data rather than a corrupt compressed body.
+    if (reply.contentType == "ZIP" && !reply.body.isEmpty())
+        return Inflate(reply.body, Settings::inflateLimitBytes());
+    return std::move(reply.body);
+}
+
+} // namespace
+
+QByteArray FetchTextOrThrow(QByteArrayView address, HttpClient::AddressForm form)
+{
+    HttpClient &client = sharedClient();
+    AnimationScope animation(client);
+    return Transfer(client, address, form);
+}
+
 QByteArray FetchText(QByteArrayView address, bool trace)
 {
     return FetchTextWithCause(address, trace).text;
@@ -90,11 +110,7 @@ FetchResult FetchTextWithCause(QByteArrayView address, bool trace)
     AnimationScope animation(client);
     FetchResult result;
     try {
-        HttpReply reply = client.get(trimmedAddress(address));
-        result.text = std::move(reply.body);
-        // A reply of length zero is no data rather than a corrupt compressed body.
-        if (reply.contentType == "ZIP" && !result.text.isEmpty())
-            result.text = Inflate(result.text, Settings::inflateLimitBytes());
+        result.text = Transfer(client, address, HttpClient::AddressForm::PlainText);
         if (trace && g_startMode == u"YAZAN") {
             QByteArray shown = address.toByteArray();
             shown.replace('&', '\r');

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "report/httpclient.h"
+
 namespace vesk::report {
 
 class HttpClient;
@@ -38,5 +40,11 @@ struct FetchResult
 // FetchText that also tells a failure from an empty reply, with its cause (the renderer prints it
 // after the message). Shows the same messages; nothing is thrown.
 FetchResult FetchTextWithCause(QByteArrayView address, bool trace);
+
+// The same transfer (tray animation, inflate) without trace or message, for a caller that reports
+// a failure its own way: the reply, or an exception (TransportError, a corrupt compressed body,
+// memory) when there is none.
+QByteArray FetchTextOrThrow(QByteArrayView address,
+                            HttpClient::AddressForm form = HttpClient::AddressForm::PlainText);
 
 } // namespace vesk::report

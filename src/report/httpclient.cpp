@@ -125,9 +125,24 @@ QByteArray HttpClient::EncodeAddress(QByteArrayView address)
     return out;
 }
 
-QUrl HttpClient::UrlOf(QByteArrayView address)
+namespace {
+
+// The part of an address that tells one server from another.
+QUrl ServerOf(const QUrl &url)
 {
-    QUrl url = QUrl::fromEncoded(EncodeAddress(address), QUrl::StrictMode);
+    QUrl server;
+    server.setScheme(url.scheme().toLower());
+    server.setHost(url.host().toLower());
+    server.setPort(url.port(url.scheme().compare(u"https", Qt::CaseInsensitive) == 0 ? 443 : 80));
+    return server;
+}
+
+} // namespace
+
+QUrl HttpClient::UrlOf(QByteArrayView address, AddressForm form)
+{
+    QUrl url = QUrl::fromEncoded(
+        form == AddressForm::Encoded ? address.toByteArray() : EncodeAddress(address), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         return QUrl();
@@ -151,9 +166,34 @@ QNetworkRequest HttpClient::requestFor(const QUrl &url) const
     return request;
 }
 
-QNetworkReply *HttpClient::startGet(QByteArrayView address)
+void HttpClient::openConnection(QByteArrayView address)
 {
     const QUrl url = UrlOf(address);
+    if (!url.isValid()) {
+        closeConnection();
+        return;
+    }
+    m_connection = ServerOf(url);
+    if (m_connection.scheme() == u"https")
+        m_manager->connectToHostEncrypted(m_connection.host(), quint16(m_connection.port()));
+    else
+        m_manager->connectToHost(m_connection.host(), quint16(m_connection.port()));
+}
+
+void HttpClient::closeConnection()
+{
+    m_connection.clear();
+}
+
+bool HttpClient::holdsConnection(QByteArrayView address) const
+{
+    const QUrl url = UrlOf(address);
+    return url.isValid() && !m_connection.isEmpty() && ServerOf(url) == m_connection;
+}
+
+QNetworkReply *HttpClient::startGet(QByteArrayView address, AddressForm form)
+{
+    const QUrl url = UrlOf(address, form);
     if (!url.isValid())
         throw TransportError(
             QStringLiteral("Geçersiz adres: %1").arg(QString::fromLatin1(EncodeAddress(address))));
@@ -199,11 +239,11 @@ HttpReply HttpClient::TakeReply(QNetworkReply *reply)
     return result;
 }
 
-HttpReply HttpClient::get(QByteArrayView address)
+HttpReply HttpClient::get(QByteArrayView address, AddressForm form)
 {
     // Guarded: the reply goes with the manager when the client is destroyed during the wait
     // (its owner closed in the middle of a transfer), and then neither finishes nor may be touched.
-    const QPointer<QNetworkReply> reply = startGet(address);
+    const QPointer<QNetworkReply> reply = startGet(address, form);
     const auto cleanUp = qScopeGuard([&reply] {
         if (reply)
             reply->deleteLater();
@@ -216,7 +256,9 @@ HttpReply HttpClient::get(QByteArrayView address)
     }
     if (!reply)
         throw TransportError(QStringLiteral("İstek yarıda kaldı: istemci kapatıldı."));
-    return TakeReply(reply);
+    HttpReply result = TakeReply(reply);
+    m_connection = ServerOf(reply->url());
+    return result;
 }
 
 } // namespace vesk::report

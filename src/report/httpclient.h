@@ -36,13 +36,28 @@ public:
     explicit HttpClient(QObject *parent = nullptr);
     ~HttpClient() override;
 
+    // How an address handed to the client is written.
+    enum class AddressForm {
+        PlainText, // code page 1254 text; the client percent-encodes it (EncodeAddress)
+        Encoded,   // the caller has percent-encoded its values; sent as it stands
+    };
+
     // Blocking GET. Runs a local event loop, so timers and windows go on while it waits.
-    // `address` is code page 1254 text; see EncodeAddress. Throws TransportError on any failure.
-    HttpReply get(QByteArrayView address);
+    // Throws TransportError on any failure.
+    HttpReply get(QByteArrayView address, AddressForm form = AddressForm::PlainText);
 
     // The same request without waiting (picture downloads). The caller owns the reply and reads it
     // with TakeReply once it has finished.
-    QNetworkReply *startGet(QByteArrayView address);
+    QNetworkReply *startGet(QByteArrayView address, AddressForm form = AddressForm::PlainText);
+
+    // The connection to the application's server: opened when the main window goes to the
+    // application, and held (each request opens it again if the server dropped it meanwhile)
+    // until it is opened to another server or closed. A request answered by a server also leaves
+    // the client holding a connection to it. The message poll asks before each poll.
+    void openConnection(QByteArrayView address);
+    void closeConnection();
+    // Whether the held connection is to the server of `address` (same scheme, host and port).
+    bool holdsConnection(QByteArrayView address) const;
     // The record of a finished reply; throws TransportError when it failed.
     static HttpReply TakeReply(QNetworkReply *reply);
 
@@ -54,7 +69,7 @@ public:
     // that starts no %XX. Existing %XX of the path and separators stay.
     static QByteArray EncodeAddress(QByteArrayView address);
     // The address as Qt's URL without any re-encoding to UTF-8; invalid when it is no http(s) URL.
-    static QUrl UrlOf(QByteArrayView address);
+    static QUrl UrlOf(QByteArrayView address, AddressForm form = AddressForm::PlainText);
 
     // Tray animation around a fetch; FetchText calls these, the main window listens.
     void startAnimation() { Q_EMIT animationStarted(); }
@@ -71,6 +86,7 @@ private:
     QNetworkRequest requestFor(const QUrl &url) const;
 
     QNetworkAccessManager *m_manager = nullptr;
+    QUrl m_connection; // scheme, host and port of the held connection; empty when none
 };
 
 } // namespace vesk::report

@@ -101,6 +101,13 @@ AddressPanel::AddressPanel(QWidget *parent)
     layout->addWidget(m_listeRZ, 1);
     layout->addStretch();
 
+    m_btnAyarlar = new QPushButton(QStringLiteral("Ayarlar"), m_pnUst);
+    m_btnAyarlar->setObjectName(QStringLiteral("btnAyarlar"));
+    m_btnAyarlar->setFlat(true);
+    m_btnAyarlar->setCursor(Qt::PointingHandCursor);
+    m_btnAyarlar->setStyleSheet(QStringLiteral("color: #1f5fa8; text-decoration: underline;"));
+    layout->addWidget(m_btnAyarlar, 0, Qt::AlignRight);
+
     placeInnerPanel();
 }
 

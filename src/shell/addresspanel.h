@@ -33,6 +33,7 @@ public:
     QComboBox *edAdres() const { return m_edAdres; }
     QPushButton *btnGit() const { return m_btnGit; }
     QTreeWidget *ListeRZ() const { return m_listeRZ; }
+    QPushButton *btnAyarlar() const { return m_btnAyarlar; }
     ShadowPanel *pnUst() const { return m_pnUst; }
 
     // Shows the directory list and makes room for it (or hides it when `entries` is empty);
@@ -53,6 +54,7 @@ private:
     QComboBox *m_edAdres = nullptr;
     QPushButton *m_btnGit = nullptr;
     QTreeWidget *m_listeRZ = nullptr;
+    QPushButton *m_btnAyarlar = nullptr;
 };
 
 } // namespace vesk

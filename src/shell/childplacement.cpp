@@ -1,5 +1,7 @@
 #include "shell/childplacement.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 void ChildPlacement::setRequested(const QRect &geometry)
@@ -16,6 +18,13 @@ QRect ChildPlacement::outerGeometry() const
         return {};
     const int extra = m_resizable ? SizeableBorder : 0;
     return {m_left, m_top, m_width + extra, m_height + extra};
+}
+
+QSize ChildPlacement::clientSize() const
+{
+    if (m_width <= 0 || m_height <= 0)
+        return {};
+    return {m_width, std::max(1, m_height - TitleBarHeight)};
 }
 
 } // namespace vesk

@@ -24,6 +24,10 @@ public:
 
     // The outer geometry to show the window with; nullopt-like empty rect while no size is known.
     QRect outerGeometry() const;
+    // The client area the page asked for (the outer size less the title bar and border added
+    // above): what the window's inside gets whatever frame the desktop draws, so that no strip is
+    // left along the bottom edge. Empty while no size is known.
+    QSize clientSize() const;
 
 private:
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;

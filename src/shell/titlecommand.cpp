@@ -19,12 +19,6 @@ QString AfterDoubleSlash(const QString &text)
 
 } // namespace
 
-MessageIdentifiers &CurrentMessageIdentifiers()
-{
-    static MessageIdentifiers ids;
-    return ids;
-}
-
 TitleCommand TitleCommand::Parse(const QString &title)
 {
     // The three characters after the print prefix are a separator (" : " normally) and are
@@ -71,6 +65,10 @@ int TitleCommand::FillBlanks(double windowWidth, double textWidth, double blankW
 QString TitleCommand::Caption(const QString &shown, const QString &tag, double windowWidth,
                               const std::function<double(const QString &)> &measure)
 {
+    // The blanks only push a tag to the right; without one (an address with no dot has no first
+    // label) they would end the caption in a run of blanks.
+    if (tag.trimmed().isEmpty())
+        return shown;
     const int blanks = FillBlanks(windowWidth, measure(shown + tag), measure(QStringLiteral(" ")));
     return shown + QString(blanks, u' ') + tag;
 }

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "report/sessionids.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
 
 namespace vesk {
-
-// The user's and the unit's identifiers carried by page titles, and the flag that asks the
-// message poll for a period-duty notice. Shared by every browser window for the whole run.
-struct MessageIdentifiers
-{
-    QByteArray kulId; // code page 1254, at most 100 characters
-    QByteArray did;   // code page 1254, at most 100 characters
-    bool periodNotice = true;
-};
-MessageIdentifiers &CurrentMessageIdentifiers();
 
 // What the web application says through its document title.
 class TitleCommand

@@ -1,5 +1,7 @@
 #include "shell/trayicon.h"
 
+#include <optional>
+
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
@@ -57,6 +59,7 @@ TrayIcon::TrayIcon(const QString &hint, QObject *parent)
     restore->setFont(bold); // the default entry
     m_menu->setDefaultAction(restore);
     m_menu->addAction(QStringLiteral("Simge Durumuna Küçült"), this, &TrayIcon::minimiseRequested);
+    m_menu->addAction(QStringLiteral("Ayarlar"), this, &TrayIcon::settingsRequested);
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Çıkış"), this, &TrayIcon::exitRequested);
     m_tray->setContextMenu(m_menu);
@@ -74,9 +77,20 @@ TrayIcon::~TrayIcon()
     delete m_menu;
 }
 
+namespace {
+std::optional<bool> g_availableForTests;
+}
+
 bool TrayIcon::Available()
 {
+    if (g_availableForTests)
+        return *g_availableForTests;
     return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayIcon::setAvailableForTests(std::optional<bool> available)
+{
+    g_availableForTests = available;
 }
 
 void TrayIcon::show()

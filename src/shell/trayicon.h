@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -22,6 +23,8 @@ public:
     ~TrayIcon() override;
 
     static bool Available();
+    // Tests play a desktop with or without a tray; nullopt asks the desktop again.
+    static void setAvailableForTests(std::optional<bool> available);
 
     void show();
     void showBalloon(const QString &title, const QString &text);
@@ -38,6 +41,7 @@ public:
 Q_SIGNALS:
     void restoreRequested();  // "Önceki Boyut" or a double-click
     void minimiseRequested(); // "Simge Durumuna Küçült"
+    void settingsRequested(); // "Ayarlar"
     void exitRequested();     // "Çıkış"
 
 private:

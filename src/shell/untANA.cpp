@@ -1,5 +1,7 @@
 #include "shell/untANA.h"
 
+#include "notify/messagepoll.h"
+#include "notify/untpopup.h"
 #include "platform/userinterface.h"
 #include "report/fetchtext.h"
 #include "report/httpclient.h"
@@ -7,6 +9,7 @@
 #include "shell/addresspanel.h"
 #include "shell/titlecommand.h"
 #include "shell/trayicon.h"
+#include "shell/untAyarlar.h"
 #include "shell/webpage.h"
 #include "shell/webview.h"
 #include "text/cp1254.h"
@@ -150,6 +153,7 @@ void TfrmANA::setUpMainWindow()
     m_pnAna->information()->setText(information);
     m_pnAna->edAdres()->installEventFilter(this);
     m_pnAna->btnGit()->installEventFilter(this);
+    connect(m_pnAna->btnAyarlar(), &QPushButton::clicked, this, &TfrmANA::openSettings);
     m_pnAna->ListeRZ()->installEventFilter(this);
     connect(m_pnAna->ListeRZ(), &QTreeWidget::itemDoubleClicked, this,
             [this] { openChosenDirectoryEntry(); });
@@ -167,6 +171,7 @@ void TfrmANA::setUpMainWindow()
     m_tray = new TrayIcon(m_options.applicationTitle, this);
     connect(m_tray, &TrayIcon::restoreRequested, this, &TfrmANA::restoreFromTray);
     connect(m_tray, &TrayIcon::minimiseRequested, this, &TfrmANA::showMinimized);
+    connect(m_tray, &TrayIcon::settingsRequested, this, &TfrmANA::openSettings);
     connect(m_tray, &TrayIcon::exitRequested, this, [this] {
         m_exitFlag = true;
         close();
@@ -182,14 +187,26 @@ void TfrmANA::setUpMainWindow()
             m_frmBekle->dataReceived(soFar);
     });
 
-    // The poll request itself is not part of this version: the timer only runs and stops around
-    // report requests, and its tick does nothing yet.
+    CurrentMessageIdentifiers().periodNotice = true;
+    const auto applicationAddress = [this] { return ToCp1254(addressText()); };
+    notify::NoticeBoard::Hooks board;
+    board.navigate = [this](const notify::NoticeTarget &target) { openNoticeTarget(target); };
+    board.applicationAddress = applicationAddress;
+    m_notices = new notify::NoticeBoard(board, this);
+    notify::MessagePoll::Hooks poll;
+    poll.applicationAddress = applicationAddress;
+    poll.show = [this](const notify::Notice &notice) { m_notices->show(notice); };
+    // The user did not ask for the poll: a balloon says the server is out of reach, not a box.
+    poll.reportFailure = [this] {
+        m_tray->showBalloon(notify::MessagePoll::FailureTitle(), notify::MessagePoll::FailureText());
+    };
+    m_poll = std::make_unique<notify::MessagePoll>(poll, CurrentMessageIdentifiers());
+
     m_mesajTime = new QTimer(this);
     m_mesajTime->setObjectName(QStringLiteral("MesajTime"));
-    m_mesajTime->setInterval(5000);
+    m_mesajTime->setInterval(m_poll->interval());
+    connect(m_mesajTime, &QTimer::timeout, this, &TfrmANA::MesajTimeTimer);
     m_mesajTime->start();
-
-    CurrentMessageIdentifiers().periodNotice = true;
     if (m_options.startMode == "BENIM" || m_options.startMode == "BIZ")
         loadDirectory();
 
@@ -262,17 +279,43 @@ void TfrmANA::go()
     const QString address = AddressBook::Complete(addressText());
     setAddressText(address);
 
-    QWebEngineHttpRequest request(m_book.navigationUrl(address), QWebEngineHttpRequest::Post);
-    request.setHeader(QByteArrayLiteral("Content-Type"),
-                      QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setPostData(AddressBook::PostBody());
-    m_web->load(request);
+    navigateWithQuery(m_book.navigationUrl(address));
+    // The poll asks the application's server through the shared client from now on.
+    m_hGET->openConnection(ToCp1254(address));
 
     m_book.recordGo(address);
     QComboBox *box = m_pnAna->edAdres();
     if (box->findText(address, Qt::MatchExactly) < 0)
         box->addItem(address);
     setAddressText(address);
+}
+
+void TfrmANA::navigate(const QUrl &address)
+{
+    m_web->load(address);
+}
+
+void TfrmANA::navigateWithQuery(const QUrl &joined)
+{
+    QWebEngineHttpRequest request(joined, QWebEngineHttpRequest::Post);
+    request.setHeader(QByteArrayLiteral("Content-Type"),
+                      QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setPostData(AddressBook::PostBody());
+    m_web->load(request);
+}
+
+void TfrmANA::openNoticeTarget(const notify::NoticeTarget &target)
+{
+    const QUrl url = QUrl::fromEncoded(target.address, QUrl::StrictMode);
+    if (!url.isValid())
+        return;
+    // The page is of no use in a window hidden in the tray.
+    if (isHidden() || isMinimized())
+        restoreFromTray();
+    if (target.withQuery)
+        navigateWithQuery(url);
+    else
+        navigate(url);
 }
 
 void TfrmANA::newAddress(const QString &address)
@@ -353,6 +396,8 @@ report::TfrmBekle &TfrmANA::waitWindowForRequests()
     if (!m_frmBekle) {
         m_frmBekle = new report::TfrmBekle(
             this, [this] { return ToCp1254(addressText()); }, [this](bool on) { setPolling(on); });
+        // The poll runs through the wait window, which stays hidden for it.
+        m_frmBekle->dispatcher().hooks().poll = [this](const QByteArray &) { m_poll->run(); };
     }
     return *m_frmBekle;
 }
@@ -361,15 +406,36 @@ void TfrmANA::setPolling(bool on)
 {
     if (!m_mesajTime)
         return;
-    if (on)
+    if (on) {
+        m_mesajTime->setInterval(m_poll->interval());
         m_mesajTime->start();
-    else
+    } else {
         m_mesajTime->stop();
+    }
 }
 
 bool TfrmANA::isPolling() const
 {
     return m_mesajTime && m_mesajTime->isActive();
+}
+
+int TfrmANA::pollInterval() const
+{
+    return m_mesajTime ? m_mesajTime->interval() : 0;
+}
+
+void TfrmANA::MesajTimeTimer()
+{
+    const QByteArray address = TrimBytes(ToCp1254(addressText()));
+    const bool due = m_poll->tick(m_hGET->holdsConnection(address));
+    m_mesajTime->setInterval(m_poll->interval());
+    if (!due)
+        return;
+    report::TfrmBekle &wait = waitWindowForRequests();
+    // A report request is under way: its window is up (or about to be), and the poll waits.
+    if (m_busy || wait.isVisible() || QApplication::activeWindow() == &wait)
+        return;
+    wait.Start(m_poll->request());
 }
 
 void TfrmANA::loadFinished()
@@ -418,26 +484,14 @@ void TfrmANA::showAsChild()
     }
     const QRect outer = m_placement.outerGeometry();
     if (outer.isValid()) {
+        // The frame goes where the page asked; the inside gets exactly the page's size, whatever
+        // frame the desktop draws around it.
         move(outer.topLeft());
-        resize(outer.size());
+        resize(m_placement.clientSize());
         if (!m_placement.resizable())
-            setFixedSize(outer.size());
+            setFixedSize(m_placement.clientSize());
     }
     show();
-    if (outer.isValid()) {
-        // The stored size is the outer one; once the window manager has framed the window, the
-        // frame comes off the client area.
-        QTimer::singleShot(100, this, [this, outer] {
-            const QSize frame = frameGeometry().size() - size();
-            if ((frame.width() <= 0 && frame.height() <= 0) || isMinimized() || isMaximized())
-                return;
-            const QSize client = outer.size() - frame;
-            if (m_placement.resizable())
-                resize(client);
-            else
-                setFixedSize(client);
-        });
-    }
 }
 
 void TfrmANA::geometryRequested(const QRect &geometry)
@@ -491,14 +545,26 @@ QString TfrmANA::TrayBalloonText()
                           "Tamamen çıkmak için Sağ Klik ile Çıkış' ı seçin.");
 }
 
+QString TfrmANA::QuitQuestionCaption()
+{
+    return QStringLiteral("Vesk WEB Gezgini");
+}
+
+QString TfrmANA::QuitQuestionText()
+{
+    return QStringLiteral("Programdan çıkmak istiyor musunuz?\r"
+                          "Hayır derseniz program simge durumuna küçültülür.");
+}
+
+void TfrmANA::openSettings()
+{
+    // From the tray the window may be hidden: the settings then open on their own.
+    TfrmAyarlar::open(isVisible() ? this : nullptr);
+}
+
 void TfrmANA::hideToTray()
 {
     closeAllChildren();
-    if (!TrayIcon::Available()) {
-        // Without a tray there would be no way back to a hidden window.
-        showMinimized();
-        return;
-    }
     hide();
     m_tray->showBalloon(TrayBalloonTitle(), TrayBalloonText());
     m_tray->setCycleInterval(300);
@@ -507,6 +573,8 @@ void TfrmANA::hideToTray()
 
 void TfrmANA::restoreFromTray()
 {
+    // A window hidden while minimised would come back minimised: its state is cleared first.
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowActive);
     showNormal();
     raise();
     activateWindow();
@@ -528,8 +596,21 @@ void TfrmANA::closeEvent(QCloseEvent *event)
     }
     if (!m_exitFlag && m_options.startMode != "BENIM" && m_options.startMode != "BIZ") {
         event->ignore();
-        hideToTray();
-        return;
+        if (TrayIcon::Available()) {
+            hideToTray();
+            return;
+        }
+        // Without a tray a hidden window could never come back, and minimising alone would leave
+        // no way out: the user says which.
+        if (ui().message({QuitQuestionText(), QuitQuestionCaption(),
+                          int(UserInterface::Button::Yes) | int(UserInterface::Button::No),
+                          UserInterface::Icon::Question},
+                         this) != UserInterface::Button::Yes) {
+            closeAllChildren();
+            showMinimized();
+            return;
+        }
+        m_exitFlag = true;
     }
     reallyClose(event);
 }
@@ -570,6 +651,7 @@ void TfrmANA::downloadRequested(QWebEngineDownloadRequest *download)
     UserInterface::FileRequest file;
     file.title = QStringLiteral("Farklı Kaydet");
     file.initialName = download->downloadFileName();
+    file.kind = QStringLiteral("Indirilen");
     const std::optional<UserInterface::FileAnswer> answer = ui().saveFile(file, this);
     if (!answer || answer->path.isEmpty()) {
         download->cancel();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QTimer;
 class QWebEngineDownloadRequest;
@@ -19,6 +20,11 @@ namespace report {
 class HttpClient;
 class TfrmBekle;
 } // namespace report
+namespace notify {
+class MessagePoll;
+class NoticeBoard;
+struct NoticeTarget;
+} // namespace notify
 
 class AddressPanel;
 class TrayIcon;
@@ -68,6 +74,10 @@ public:
     // Goes to the address in the address box: completes it, opens it with the form post and
     // keeps it in the address book.
     void go();
+    // Opens an address in this window's browser: plainly, or as going does, as a form post of the
+    // joined address and query (navigate-with-query).
+    void navigate(const QUrl &address);
+    void navigateWithQuery(const QUrl &joined);
     // The title of this window's document changed.
     void WEBTitleChange(const QString &title);
     // Starts the wait window with a request text unless another request is running.
@@ -76,17 +86,26 @@ public:
     report::TfrmBekle &waitWindowForRequests();
     bool isPrintBusy() const { return m_busy; }
 
-    // The message-polling timer `MesajTime`.
+    // The message-polling timer `MesajTime`, its tick, the poll and the notices it shows.
     void setPolling(bool on);
     bool isPolling() const;
+    int pollInterval() const;
+    void MesajTimeTimer();
+    notify::MessagePoll &messagePoll() const { return *m_poll; }
+    notify::NoticeBoard &notices() const { return *m_notices; }
 
     void closeAllChildren();
     void setExitFlag(bool on) { m_exitFlag = on; }
     void showAddressPanel();
+    // "Ayarlar", from the address panel or the tray menu.
+    void openSettings();
 
     // The balloon shown when the window hides to the tray.
     static QString TrayBalloonTitle();
     static QString TrayBalloonText();
+    // The question a close asks where there is no tray to hide in.
+    static QString QuitQuestionCaption();
+    static QString QuitQuestionText();
 
 Q_SIGNALS:
     void titleHandled();
@@ -114,6 +133,7 @@ private:
     void reallyClose(QCloseEvent *event);
     void downloadRequested(QWebEngineDownloadRequest *download);
     QString institutionTag() const;
+    void openNoticeTarget(const notify::NoticeTarget &target);
 
     TfrmANA *m_main = nullptr;
     bool m_child = false;
@@ -128,6 +148,8 @@ private:
     TrayIcon *m_tray = nullptr;
     QTimer *m_startTimer = nullptr;
     QTimer *m_mesajTime = nullptr;
+    std::unique_ptr<notify::MessagePoll> m_poll;
+    notify::NoticeBoard *m_notices = nullptr;
     report::HttpClient *m_hGET = nullptr;
     report::TfrmBekle *m_frmBekle = nullptr;
 

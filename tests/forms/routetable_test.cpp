@@ -6,6 +6,7 @@
 #include "text/cp1254.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,8 @@ const char *const Codes[] = {
 };
 
 // Form classes the code table names that this version does not have yet. A form that lands is
-// taken off this list (the test below insists).
-// clang-format off
-const char *const NotYet[] = {
-    "TfrmTMY1",
-    "TfrmTMY2",
-    "TfrmTMY3",
-    "TfrmTMY4",
-    "TfrmTMY5A",
-    "TfrmTMY5E",
-    "TfrmTMY9",
-    "TfrmTMY10",
-};
-// clang-format on
+// taken off this list (the test below insists). Every form the table names is built.
+const std::vector<const char *> NotYet;
 
 bool IsNotYet(const QByteArray &formClass)
 {

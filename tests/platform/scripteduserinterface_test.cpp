@@ -83,7 +83,8 @@ TEST(ScriptedUserInterface, AnswersFromItsQueuesInOrderThenCancels)
         QStringLiteral("Kaydet"),
         {QStringLiteral("Metin (*.TXT)"), QStringLiteral("HTML (*.HTM)")},
         QStringLiteral("TXT"),
-        QStringLiteral("Belge1")};
+        QStringLiteral("Belge1"),
+        QString()};
     const auto saved = vesk::ui().saveFile(request);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->path, QStringLiteral("/tmp/a.HTM"));

@@ -11,6 +11,7 @@
 #include "text/md5.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,6 +226,11 @@ TEST_F(MailTest, PreviewMailsTheReportAsHtmlLinesUnderItsTitle)
     ASSERT_NE(window.mailWindow(), nullptr);
     EXPECT_EQ(window.mailWindow()->windowTitle(), QStringLiteral("eMailF"));
     EXPECT_EQ(window.mailWindow()->size(), QSize(475, 82));
+    EXPECT_FALSE(window.mailWindow()->isVisible()) << "no empty window stays after the post";
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("E-posta gönderildi"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Rapor sen@ornek.com adresine e-posta ile gönderildi."));
+    ui.messages.clear();
 
     window.button(QStringLiteral("ToolButton7"))->click(); // empty address
     ASSERT_EQ(ui.messages.size(), 1);
@@ -232,6 +238,59 @@ TEST_F(MailTest, PreviewMailsTheReportAsHtmlLinesUnderItsTitle)
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Gönderilecek e-Posta adresini yazmalısınız."));
     window.button(QStringLiteral("ToolButton7"))->click(); // cancelled
     EXPECT_EQ(host.requests().size(), 1);
+}
+
+TEST_F(MailTest, RefusedOrFailedMailsLeaveNoWindowAndALoadedReportKeepsItsTitle)
+{
+    engine::PageStore store;
+    FillSampleStore(store);
+    const QString saved = dir.filePath(QStringLiteral("fis.QRP"));
+    PreviewController::resetFileLoadedForTests();
+    TQRStandardPreview window(store);
+    window.show();
+    ui.fileAnswers = {UserInterface::FileAnswer{saved, 0}, UserInterface::FileAnswer{saved, 0}};
+    window.SaveClick();
+    window.LoadClick();
+    ASSERT_EQ(window.windowTitle(), QFileInfo(saved).absoluteFilePath());
+
+    // No sender address in the settings: refused, nothing sent, no window left on screen.
+    Settings::setValue(QStringLiteral("Microsoft/Keyboard"), QStringLiteral("EMail"), QString());
+    ui.textAnswers = {QStringLiteral("sen@ornek.com")};
+    window.button(QStringLiteral("ToolButton7"))->click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Ayarlar'da kendi e-posta adresinizi yazmamışsınız."));
+    EXPECT_TRUE(host.requests().isEmpty());
+    EXPECT_TRUE(window.mailWindow() == nullptr || !window.mailWindow()->isVisible());
+
+    // The address and name as the settings window stores them: the subject is the report's title,
+    // not the file's path.
+    Settings::setValue(QStringLiteral("Microsoft/Keyboard"), QStringLiteral("EMail"),
+                       QStringLiteral("ben@kurum.gov.tr"));
+    Settings::setValue(QStringLiteral("VeskWEB"), QStringLiteral("SenderName"),
+                       QStringLiteral("Ayşe Yılmaz"));
+    ui.messages.clear();
+    ui.textAnswers = {QStringLiteral("sen@ornek.com")};
+    window.button(QStringLiteral("ToolButton7"))->click();
+    ASSERT_EQ(host.requests().size(), 1);
+    const auto fields = DecodeForm(host.requests()[0].body);
+    ASSERT_EQ(fields.size(), 7);
+    EXPECT_EQ(fields[0].second, QByteArray("ben@kurum.gov.tr"));
+    EXPECT_EQ(fields[1].second, cp("Ayşe Yılmaz"));
+    EXPECT_EQ(fields[4].second, cp("Taşınır İşlem Fişi"));
+
+    // A failed post is explained in Turkish; again no window stays.
+    host.reply("POST", "/eposta.php", peer::PeerReply::error(500, "bozuk"));
+    ui.messages.clear();
+    ui.textAnswers = {QStringLiteral("sen@ornek.com")};
+    window.button(QStringLiteral("ToolButton7"))->click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(
+        ui.messages[0].text.startsWith(QStringLiteral("E-posta gönderilemedi. Posta sunucusu e-postayı kabul "
+                                                      "etmedi.")))
+        << ui.messages[0].text.toStdString();
+    ASSERT_NE(window.mailWindow(), nullptr);
+    EXPECT_FALSE(window.mailWindow()->isVisible());
+    PreviewController::resetFileLoadedForTests();
 }
 
 TEST(TextPromptDialog, LaysOutInDialogUnitsAndStartsWithTheTextSelected)

@@ -3,12 +3,14 @@
 #include "platform/scripteduserinterface.h"
 #include "preview/pageview.h"
 #include "preview/preview.h"
+#include "preview/printjob.h"
 #include "preview/thumbgrid.h"
 #include "preview/untPreview.h"
 #include "samplestore.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -54,6 +56,13 @@ protected:
         window->show();
         QApplication::processEvents();
         return window;
+    }
+    // Print runs the report again in the background; this waits for the printed file.
+    static void waitForPrint(TQRStandardPreview &window)
+    {
+        QDeadlineTimer deadline(20000);
+        while (window.printJob().isRunning() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     QString lastPrinted() const { return dir.filePath(QStringLiteral("printed%1.pdf").arg(printed)); }
     QString pdfText(const QString &file) const
@@ -412,6 +421,7 @@ TEST_F(PreviewWindowTest, PrintRunsTheReportAgainWithTheChosenPrinterSettings)
     PageStore pages;
     engine::ReportGenerator(rows.report, pages).run();
     auto window = open(pages, &rows.report);
+    // The set-up dialog's own "Yazdır" prints at once, on the printer it set up.
     window->setPrintDialog([](QPrinter &printer, int pageCount) {
         EXPECT_EQ(pageCount, 1);
         printer.setCopyCount(2);
@@ -419,15 +429,78 @@ TEST_F(PreviewWindowTest, PrintRunsTheReportAgainWithTheChosenPrinterSettings)
         return true;
     });
     window->PrintSetupClick();
+    waitForPrint(*window);
     EXPECT_EQ(pages.printSettings().copies, 2);
     EXPECT_FALSE(pages.printSettings().collate);
-
-    window->button(QStringLiteral("Print"))->click();
     EXPECT_EQ(rows.runs, 2); // the preview's run and the printer's
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
-    const QString text = pdfText(lastPrinted());
+    QString text = pdfText(lastPrinted());
     EXPECT_EQ(text.count(QStringLiteral("Satır 1")), 2); // two copies, each from the first row
     EXPECT_EQ(text.count(QStringLiteral("Satır 3")), 2);
+
+    // The toolbar's "Yazdır" prints again with the same choices.
+    QFile::remove(lastPrinted());
+    window->button(QStringLiteral("Print"))->click();
+    waitForPrint(*window);
+    EXPECT_EQ(rows.runs, 3);
+    text = pdfText(lastPrinted());
+    EXPECT_EQ(text.count(QStringLiteral("Satır 3")), 2);
+    EXPECT_EQ(printed, 1) << "one printer for the window's life";
+}
+
+TEST_F(PreviewWindowTest, PrintToAFileChosenInTheSetUpDialogWritesThatFile)
+{
+    // A PDF file chosen in the set-up dialog must reach the printer Print uses: the toolbar's
+    // "Yazdır" once failed with "Yazıcı başlatılamadı:" because it printed on a fresh printer.
+    struct Case
+    {
+        const char *name;
+        bool loaded;
+    };
+    for (const Case c : {Case{"fresh report", false}, Case{"loaded prepared report", true}}) {
+        PreviewController::resetFileLoadedForTests();
+        RowsReport rows(3);
+        PageStore pages;
+        engine::ReportGenerator(rows.report, pages).run();
+        auto window = std::make_unique<TQRStandardPreview>(pages, &rows.report);
+        window->show();
+        if (c.loaded) {
+            const QString saved = dir.filePath(QStringLiteral("saved.QRP"));
+            ui.fileAnswers = {answer(saved), answer(saved)};
+            window->SaveClick();
+            window->LoadClick();
+            ASSERT_TRUE(PreviewController::fileLoaded());
+        }
+        const QString file = dir.filePath(QString::fromUtf8(c.name) + QStringLiteral(".pdf"));
+        window->setPrintDialog([&file](QPrinter &printer, int) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return false; // set up, then closed without printing
+        });
+        window->PrintSetupClick();
+        EXPECT_FALSE(QFile::exists(file)) << c.name;
+        window->setPrintDialog([](QPrinter &, int) { return true; });
+        window->button(QStringLiteral("Print"))->click();
+        waitForPrint(*window);
+        EXPECT_TRUE(ui.messages.isEmpty()) << c.name << ui.messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(pdfText(file).contains(QStringLiteral("Satır 3"))) << c.name;
+        ui.messages.clear();
+    }
+}
+
+TEST_F(PreviewWindowTest, APrinterThatCanNotStartIsNamedWithItsReason)
+{
+    auto window = open(store);
+    window->setPrintDialog([this](QPrinter &printer, int) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("yok/rapor.pdf")));
+        return true;
+    });
+    window->PrintSetupClick();
+    ASSERT_EQ(ui.messages.size(), 1);
+    const QString text = ui.messages.constFirst().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Yazıcı başlatılamadı: \""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("klasörü yok"))) << text.toStdString();
 }
 
 TEST_F(PreviewWindowTest, PrintClickedAgainWhileTheReportRunsForThePrinterIsIgnored)
@@ -440,9 +513,11 @@ TEST_F(PreviewWindowTest, PrintClickedAgainWhileTheReportRunsForThePrinterIsIgno
     // A double click: the second click arrives while the first one is still making the pages.
     QTimer::singleShot(0, print, [print] { print->click(); });
     print->click();
-    QApplication::processEvents();
+    EXPECT_FALSE(print->isEnabled());
+    waitForPrint(*window);
     EXPECT_EQ(rows.runs, 2); // the preview's run and one for the printer
     EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(QFile::exists(lastPrinted()));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(print->isEnabled());
 }

@@ -168,8 +168,6 @@ TEST_F(RenderToolTest, RefusesWhatItCannotPrint)
     };
     const Case cases[] = {
         {"unknown code", u"<SAYFA>TMY99<SAYFA><DATA>1|<DATA>"_s, 3, u"Bilinmeyen rapor kodu: «TMY99»."_s},
-        {"form not in this version", u"<SAYFA>TMY1<SAYFA><DATA>1|<DATA>"_s, 3,
-         u"«T.M.Y.1 - Tüketim Malzemeleri Defteri» raporu bu sürümde henüz bulunmuyor."_s},
         {"special window", u"<SAYFA>BARKOD<SAYFA><DATA>1|<DATA>"_s, 3, u"TfrmBarkod"_s},
         {"empty reply", u""_s, 1, u"Raporlanacak data mevcut değil..."_s},
         {"rows only blanks", u"<SAYFA>TMY5<SAYFA><DATA>\r\n  \r\n<DATA>"_s, 1,

@@ -171,3 +171,35 @@ TEST_F(HttpClientTest, ClientDestroyedWhileARequestWaitsFailsTheRequest)
     QTimer::singleShot(100, [client] { delete client; });
     EXPECT_THROW(client->get(m_peer.address() + "/yavas"), vesk::TransportError);
 }
+
+TEST_F(HttpClientTest, AnEncodedAddressIsSentAsItStands)
+{
+    m_peer.reply("GET", "/mesajal.php", PeerReply::text("tamam"));
+    const HttpReply reply = m_client.get(m_peer.address() + "/mesajal.php?KulID=%DE%2015%26x&DID=7%23",
+                                         HttpClient::AddressForm::Encoded);
+    EXPECT_EQ(reply.body, "tamam");
+    ASSERT_EQ(m_peer.requests().size(), 1);
+    EXPECT_EQ(m_peer.requests().first().target, "/mesajal.php?KulID=%DE%2015%26x&DID=7%23");
+}
+
+// The poll asks the application's server only while the client holds a connection to it.
+TEST_F(HttpClientTest, HoldsAConnectionToTheServerItWasOpenedToOrThatAnswered)
+{
+    const QByteArray other = "http://127.0.0.2:" + QByteArray::number(m_peer.port());
+    EXPECT_FALSE(m_client.holdsConnection(m_peer.address()));
+
+    m_client.openConnection(m_peer.address() + "/envo/");
+    EXPECT_TRUE(m_client.holdsConnection(m_peer.address()));
+    EXPECT_TRUE(m_client.holdsConnection(m_peer.address() + "/mesajal.php?KulID=1"));
+    EXPECT_FALSE(m_client.holdsConnection(other));
+    EXPECT_FALSE(m_client.holdsConnection("http://127.0.0.1:1"));
+
+    m_client.openConnection(other);
+    EXPECT_FALSE(m_client.holdsConnection(m_peer.address()));
+    m_peer.reply("GET", "/", PeerReply::text("x"));
+    m_client.get(m_peer.address() + "/a");
+    EXPECT_TRUE(m_client.holdsConnection(m_peer.address())) << "the server that answered";
+
+    m_client.closeConnection();
+    EXPECT_FALSE(m_client.holdsConnection(m_peer.address()));
+}

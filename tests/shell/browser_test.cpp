@@ -11,11 +11,14 @@
 #include "shell/addresspanel.h"
 #include "shell/programwindows.h"
 #include "shell/titlecommand.h"
+#include "shell/trayicon.h"
 #include "shell/untANA.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -242,7 +245,7 @@ TEST_F(BrowserTest, ChildWindowsTakeThePagesPlacementAndCloseWithTheMainPage)
     EXPECT_EQ(child->placement().top(), 50);
     EXPECT_EQ(child->placement().width(), 400);
     EXPECT_EQ(child->placement().height(), 329);
-    EXPECT_EQ(child->size(), QSize(402, 331)) << "resizable: the sizeable border adds two pixels";
+    EXPECT_EQ(child->size(), QSize(400, 300)) << "the page's own size inside: no empty strip at the bottom";
     ASSERT_TRUE(QTest::qWaitFor([child] { return child->windowTitle().startsWith(u"Ek Pencere"); }, 10000));
 
     // A print request from the child runs in the main window's wait window.
@@ -306,16 +309,41 @@ TEST_F(BrowserTest, ClosingHidesUntilExitAndLeavesOnlyFromAKnownPage)
     // On the inner page "Rapor Listesi" the caption is the page's.
     ASSERT_TRUE(QTest::qWaitFor([] { return window().windowTitle().startsWith(u"Rapor Listesi"); }, 5000));
 
-    // Without "Çıkış" the window goes to the tray, or is minimised where there is no tray.
+    // With a tray, a close without "Çıkış" hides the window there; "Önceki Boyut" brings it back
+    // in its normal state, also when it was minimised before it was hidden.
+    TrayIcon::setAvailableForTests(true);
+    const auto tray = qScopeGuard([] { TrayIcon::setAvailableForTests(std::nullopt); });
+    window().showMinimized();
+    QTest::qWait(50);
     window().close();
     QTest::qWait(50);
-    EXPECT_TRUE(!window().isVisible() || window().isMinimized());
-    window().showNormal();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(s_ui->messages.isEmpty());
+    window().tray()->menu()->defaultAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return window().isVisible(); }, 5000));
+    EXPECT_FALSE(window().isMinimized());
+    EXPECT_FALSE(window().windowState() & Qt::WindowMinimized);
 
-    // A real close from an inner page first takes the user back to the start page.
-    window().setExitFlag(true);
+    // Without a tray the close asks; "Hayır" minimises and keeps the program.
+    TrayIcon::setAvailableForTests(false);
+    s_ui->buttonAnswers = {UserInterface::Button::No};
+    window().close();
+    QTest::qWait(50);
+    ASSERT_EQ(s_ui->messages.size(), 1);
+    EXPECT_EQ(s_ui->messages[0].text, TfrmANA::QuitQuestionText());
+    EXPECT_EQ(s_ui->messages[0].caption, TfrmANA::QuitQuestionCaption());
+    EXPECT_EQ(s_ui->messages[0].buttons, int(UserInterface::Button::Yes) | int(UserInterface::Button::No));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().isMinimized());
+    window().showNormal();
+    s_ui->messages.clear();
+
+    // "Evet" is the normal exit: a real close from an inner page first takes the user back to the
+    // start page.
+    s_ui->buttonAnswers = {UserInterface::Button::Yes};
     server().clearRequests();
     ASSERT_TRUE(loadAndWait([] { window().close(); }));
+    EXPECT_EQ(s_ui->messages.size(), 1);
     EXPECT_EQ(RequestsFor(server(), "/index.php").size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([] { return window().windowTitle().startsWith(u"EnvoProWEB"); }, 5000));
 

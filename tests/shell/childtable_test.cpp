@@ -22,6 +22,9 @@ TEST(ChildPlacement, RequestedGeometryGetsTheTitleBarAndTheBorder)
     ChildPlacement sizeable; // resizable until a page says otherwise
     sizeable.setRequested(QRect(100, 50, 400, 300));
     EXPECT_EQ(sizeable.outerGeometry(), QRect(100, 50, 402, 331));
+    // Inside, both get the page's size: no strip is left along the bottom edge.
+    EXPECT_EQ(fixed.clientSize(), QSize(400, 300));
+    EXPECT_EQ(sizeable.clientSize(), QSize(400, 300));
 
     ChildPlacement nothing;
     EXPECT_FALSE(nothing.outerGeometry().isValid()) << "no size requested: the window keeps its own";

@@ -117,6 +117,14 @@ TEST(TitleCommand, FillPutsTheTagNearTheMiddle)
     const QString caption =
         TitleCommand::Caption(QStringLiteral("Sayfa"), QStringLiteral("kurum"), 800, measure);
     EXPECT_EQ(caption, QStringLiteral("Sayfa") + QString(60, u' ') + QStringLiteral("kurum"));
+
+    // An address with no dot on the directory server's domain has no first label: no tag, and then
+    // no run of blanks at the end of the caption either.
+    const QString tag =
+        TitleCommand::InstitutionTag("", QString(), QStringLiteral("http://localhost:8080/x"),
+                                     QStringLiteral("http://localhost:8080"), QStringLiteral("localhost"));
+    EXPECT_EQ(tag, QString());
+    EXPECT_EQ(TitleCommand::Caption(QStringLiteral("Sayfa"), tag, 800, measure), QStringLiteral("Sayfa"));
 }
 
 TEST(TitleCommand, InstitutionTag)

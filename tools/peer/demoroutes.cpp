@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace vesk::peer {
 
@@ -26,7 +25,8 @@ QString DefaultDemoFolder()
     const QString fromEnvironment = qEnvironmentVariable("VESK_PEER_DEMO_DIR");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath(QStringLiteral("demo"));
+    // The source folder's demo pages, named by the build (a compiler's __FILE__ may be relative).
+    return QStringLiteral(VESK_PEER_DEMO_FOLDER);
 }
 
 void registerDemoRoutes(Peer &peer, const QString &folder)

@@ -1,7 +1,9 @@
 #include "demoroutes.h"
 #include "fixtureroutes.h"
 #include "mailroutes.h"
+#include "notifyroutes.h"
 #include "peer.h"
+#include "pictureroutes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +18,15 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
     registerFixtureRoutes(peer, fixtures);
     registerDemoRoutes(peer);
     registerMailRoutes(peer);
+    // The demo's user has news waiting: vouchers, messages and a period duty, shown at the first
+    // poll after logging in; the start page's buttons bring more.
+    auto polls = std::make_shared<PollScript>();
+    polls->tifNews = 1;
+    polls->messageNews = 1;
+    polls->periodDuty = true;
+    polls->enqueueText(PollScript::SampleReply(polls->tifNews, polls->messageNews, polls->periodDuty));
+    registerNotifyRoutes(peer, polls);
+    registerPictureRoutes(peer, fixtures);
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,9 @@
 #include "platform/qt/qtuserinterface.h"
 
+#include "platform/filefolders.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -76,8 +79,9 @@ std::optional<UserInterface::FileAnswer> runFileDialog(const UserInterface::File
     if (!request.filters.isEmpty())
         dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setDirectory(FileDialogFolder(request.kind));
     if (!request.initialName.isEmpty())
-        dialog.selectFile(request.initialName);
+        dialog.selectFile(QDir(dialog.directory()).filePath(request.initialName));
     if (mode == QFileDialog::AcceptSave) {
         // A name typed without extension takes the extension of the filter the user picked.
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
@@ -90,6 +94,7 @@ std::optional<UserInterface::FileAnswer> runFileDialog(const UserInterface::File
         return std::nullopt;
     UserInterface::FileAnswer answer;
     answer.path = dialog.selectedFiles().constFirst();
+    RememberFileDialogFolder(request.kind, answer.path);
     answer.filterIndex = std::max(0, int(request.filters.indexOf(dialog.selectedNameFilter())));
     return answer;
 }
