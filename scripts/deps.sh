@@ -4,10 +4,10 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-webengine-dev libqt6opengl6-dev qt6-translations-l10n
-    libzint-dev zlib1g-dev libgsf-1-dev libsane-dev
+    libzint-dev zlib1g-dev libgsf-1-dev libsane-dev libsodium-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation xvfb xauth poppler-utils python3 python3-xlrd unrtf
-    cups printer-driver-cups-pdf sane-utils
+    cups printer-driver-cups-pdf sane-utils zxing-cpp-tools
 )
 missing=()
 for p in "${packages[@]}"; do

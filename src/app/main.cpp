@@ -6,10 +6,14 @@
 #include "shell/programwindows.h"
 #include "shell/untANA.h"
 #include "text/version.h"
+#include "update/programstartwatch.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +31,11 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // Asked by the self-update of the copy that installed this one: answer before any window or lock.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", vesk::VersionText().constData());
+        return 0;
+    }
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VeskWEB"));
     QCoreApplication::setApplicationName(QStringLiteral("VeskWEB"));
@@ -67,5 +76,7 @@ int main(int argc, char *argv[])
         mainWindow = std::make_unique<vesk::TfrmANA>(options);
     }
     mainWindow->show();
+    // The copy that installed this one waits for this before it ends.
+    QTimer::singleShot(0, mainWindow.get(), [] { vesk::update::ReportMainWindowShown(); });
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "forms/formregistry.h"
+#include "forms/labels/untListeBarkod.h"
 #include "forms/lists/untCiro.h"
 #include "forms/lists/untDListe.h"
 #include "forms/lists/untDayExtre.h"
@@ -109,6 +110,7 @@ constexpr FormEntry Forms[] = {
     Register<TfrmMazList>("TfrmMazList"),
     Register<TfrmTTesbit>("TfrmTTesbit"),
     // Labels and the count error list (labels/)
+    Register<TfrmListeBarkod>("TfrmListeBarkod"),
 };
 // clang-format on
 

@@ -46,4 +46,21 @@ UserInterface *setUserInterface(UserInterface *replacement)
     return previous;
 }
 
+int UserInterface::notice(const QString &text, bool question, [[maybe_unused]] bool confirmation,
+                          QWidget *parent)
+{
+    const int buttons = question ? int(Button::Yes) | int(Button::No) : int(Button::Ok);
+    const Button pressed =
+        message({text, QStringLiteral("Bilgi Mesajı"), buttons, Icon::Information}, parent);
+    switch (pressed) {
+    case Button::Yes:
+    case Button::Ok:
+        return 6;
+    case Button::No:
+        return 7;
+    default:
+        return 2;
+    }
+}
+
 } // namespace vesk

@@ -50,6 +50,12 @@ public:
     virtual std::optional<FileAnswer> saveFile(const FileRequest &request, QWidget *parent = nullptr) = 0;
     virtual std::optional<FileAnswer> openFile(const FileRequest &request, QWidget *parent = nullptr) = 0;
 
+    // The information dialog "Bilgi Mesajı": a message with "Tamam", a yes/no question ("Evet",
+    // "Hayır"), or a question whose "Evet" waits until the user ticks the confirmation box. Returns
+    // 6 for the first button, 7 for "Hayır" and 2 when a key closed it without a button. Here as
+    // a message box; the program shows its own dialog.
+    virtual int notice(const QString &text, bool question, bool confirmation, QWidget *parent = nullptr);
+
     // Shorthand for a plain message with an OK button.
     void inform(const QString &text, const QString &caption = QString(), QWidget *parent = nullptr)
     {

@@ -357,8 +357,9 @@ void TfrmResim::RzBitBtn5Click()
         return;
     }
     const QStringList filters = SaveFilters();
-    const auto answer = ui().saveFile(
-        {QStringLiteral("Dosyaya Kaydet"), filters, QStringLiteral("jpg"), QStringLiteral("resim")}, this);
+    const auto answer = ui().saveFile({QStringLiteral("Dosyaya Kaydet"), filters, QStringLiteral("jpg"),
+                                       QStringLiteral("resim"), QStringLiteral("Resim")},
+                                      this);
     if (!answer)
         return;
     {
@@ -387,7 +388,8 @@ void TfrmResim::RzBitBtn6Click()
     const auto answer = ui().openFile({QStringLiteral("Dosyadan Aç"),
                                        {OpenFilter(), QStringLiteral("Tüm dosyalar (*)")},
                                        QString(),
-                                       QString()},
+                                       QString(),
+                                       QStringLiteral("Resim")},
                                       this);
     if (!answer)
         return;

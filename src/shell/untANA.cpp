@@ -10,6 +10,7 @@
 #include "shell/titlecommand.h"
 #include "shell/trayicon.h"
 #include "shell/untAyarlar.h"
+#include "shell/updatewiring.h"
 #include "shell/webpage.h"
 #include "shell/webview.h"
 #include "text/cp1254.h"
@@ -209,6 +210,8 @@ void TfrmANA::setUpMainWindow()
     m_mesajTime->start();
     if (m_options.startMode == "BENIM" || m_options.startMode == "BIZ")
         loadDirectory();
+
+    m_updates = new UpdateWiring(this, static_cast<QBoxLayout *>(layout()));
 
     m_startTimer = new QTimer(this);
     m_startTimer->setSingleShot(true);
@@ -675,8 +678,10 @@ bool TfrmANA::eventFilter(QObject *watched, QEvent *event)
 
     if (watched == m_pnAna->btnGit() && event->type() == QEvent::MouseButtonPress) {
         const auto modifiers = static_cast<QMouseEvent *>(event)->modifiers();
-        // Ctrl and Alt together are kept for release publishing, which this version has not.
-        if (!(modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::AltModifier)))
+        // Ctrl and Alt together publish the running build as a release instead of going.
+        if (modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::AltModifier))
+            m_updates->publish();
+        else
             go();
         return true;
     }

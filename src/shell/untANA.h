@@ -28,6 +28,7 @@ struct NoticeTarget;
 
 class AddressPanel;
 class TrayIcon;
+class UpdateWiring;
 class WebPage;
 class WebView;
 
@@ -61,6 +62,7 @@ public:
     WebView *view() const { return m_web; }
     AddressPanel *addressPanel() const { return m_pnAna; }
     TrayIcon *tray() const { return m_tray; }
+    UpdateWiring *updates() const { return m_updates; }
     report::TfrmBekle *waitWindow() const { return m_frmBekle; }
     report::HttpClient *httpClient() const { return m_hGET; }
     const AddressBook &addressBook() const { return m_book; }
@@ -152,6 +154,7 @@ private:
     notify::NoticeBoard *m_notices = nullptr;
     report::HttpClient *m_hGET = nullptr;
     report::TfrmBekle *m_frmBekle = nullptr;
+    UpdateWiring *m_updates = nullptr;
 
     ChildTable<TfrmANA> m_children;
     ChildPlacement m_placement;

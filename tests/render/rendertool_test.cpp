@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -76,6 +77,31 @@ TEST_F(RenderToolTest, WritesThePdfOfAnEnvelope)
     EXPECT_EQ(content.count(u'\f'), 3);
     EXPECT_TRUE(content.contains(u"Ankara İl Millî Eğitim Müdürlüğü"_s));
     EXPECT_TRUE(content.contains(u"Naklî Yekûn"_s));
+}
+
+// Labels print without their window: the sheet with the design as sent, every item on it, the
+// labels at their pitch (width + gap) across.
+TEST_F(RenderToolTest, PrintsTheLabelSheetOfABarcodeEnvelope)
+{
+    const Result result = RunTool({Fixture("barkod-etiket.txt"), u"-o"_s, out(u"etiket.pdf"_s)});
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    QProcess text;
+    text.start(pdftotext, {u"-bbox"_s, out(u"etiket.pdf"_s), u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    // Seven items, two labels across a strip of continuous form 148 x 40 mm.
+    EXPECT_EQ(content.count(u"<page "_s), 4);
+    EXPECT_TRUE(content.contains(u"<page width=\"420.000000\" height=\"113.000000\">"_s));
+    // The numbers of the first strip start 73 mm apart (70 mm label, 3 mm gap).
+    const QRegularExpression number(u"<word xMin=\"([0-9.]+)\"[^>]*>25[0-9]{24}</word>"_s);
+    QList<double> starts;
+    for (auto it = number.globalMatch(content.section(u"</page>"_s, 0, 0)); it.hasNext();)
+        starts << it.next().captured(1).toDouble() * 25.4 / 72;
+    ASSERT_EQ(starts.size(), 2) << content.left(3000).toStdString();
+    EXPECT_NEAR(starts[1] - starts[0], 73, 0.2);
 }
 
 TEST_F(RenderToolTest, WritesOnePngPerPage)
@@ -168,7 +194,7 @@ TEST_F(RenderToolTest, RefusesWhatItCannotPrint)
     };
     const Case cases[] = {
         {"unknown code", u"<SAYFA>TMY99<SAYFA><DATA>1|<DATA>"_s, 3, u"Bilinmeyen rapor kodu: «TMY99»."_s},
-        {"special window", u"<SAYFA>BARKOD<SAYFA><DATA>1|<DATA>"_s, 3, u"TfrmBarkod"_s},
+        {"special window", u"<SAYFA>BARKODOKU<SAYFA><DATA>1|<DATA>"_s, 3, u"TfrmBarkodOku"_s},
         {"empty reply", u""_s, 1, u"Raporlanacak data mevcut değil..."_s},
         {"rows only blanks", u"<SAYFA>TMY5<SAYFA><DATA>\r\n  \r\n<DATA>"_s, 1,
          u"Raporlanacak data mevcut değil..."_s},

@@ -1,9 +1,11 @@
 #include "demoroutes.h"
 #include "fixtureroutes.h"
+#include "labelroutes.h"
 #include "mailroutes.h"
 #include "notifyroutes.h"
 #include "peer.h"
 #include "pictureroutes.h"
+#include "updateroutes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,6 +29,8 @@ static void registerAllRoutes(Peer &peer, const QString &fixtures)
     polls->enqueueText(PollScript::SampleReply(polls->tifNews, polls->messageNews, polls->periodDuty));
     registerNotifyRoutes(peer, polls);
     registerPictureRoutes(peer, fixtures);
+    registerUpdateRoutes(peer);
+    registerLabelRoutes(peer);
 }
 
 int main(int argc, char *argv[])

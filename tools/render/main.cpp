@@ -3,6 +3,7 @@
 #include "consoleuserinterface.h"
 #include "renderoutput.h"
 
+#include "barcode/labelsheet.h"
 #include "engine/generator.h"
 #include "engine/pagestore.h"
 #include "engine/prepared.h"
@@ -170,6 +171,7 @@ int Render(const Options &options)
 
     const Envelope envelope = Envelope::Cut(*reply);
     report::PreparedReport prepared;
+    std::unique_ptr<barcode::LabelPrintJob> labels;
     try {
         prepared = report::PrepareReport(envelope);
     } catch (const VeskError &error) {
@@ -189,12 +191,24 @@ int Render(const Options &options)
         render::PrintError(prepared.message);
         return NotPrintable;
     case report::PreparedReport::Outcome::SpecialWindow:
-        render::PrintError(report::NotAvailableMessage(*prepared.route));
-        return NotPrintable;
+        // Labels print without their window: the sheet as the window prints it with the design
+        // as sent, every item on it. The other windows have nothing to print.
+        if (prepared.route->kind != report::Route::Kind::LabelWindow) {
+            render::PrintError(report::NotAvailableMessage(*prepared.route));
+            return NotPrintable;
+        }
+        try {
+            labels = std::make_unique<barcode::LabelPrintJob>(envelope);
+        } catch (const VeskError &error) {
+            render::PrintError(u"Etiket tasarımı okunamadı: %1"_s.arg(error.message()));
+            return BadData;
+        }
+        break;
     }
+    engine::Report &toPrint = labels ? labels->sheet.report() : *prepared.report;
 
     engine::PageStore store;
-    store.setTitle(prepared.report->title);
+    store.setTitle(toPrint.title);
     QElapsedTimer clock;
     qint64 firstPageMs = -1;
     QObject::connect(&store, &engine::PageStore::pageAdded, [&](int) {
@@ -203,7 +217,7 @@ int Render(const Options &options)
     });
     clock.start();
     try {
-        engine::ReportGenerator generator(*prepared.report, store);
+        engine::ReportGenerator generator(toPrint, store);
         generator.run();
         // The pages are written all the same; what was cut is named so nobody takes it as whole.
         for (const QString &warning : generator.warnings())

@@ -1,6 +1,7 @@
 #include "platform/qt/qtuserinterface.h"
 
 #include "platform/filefolders.h"
+#include "platform/qt/untUYARI.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,6 +139,13 @@ public:
                 return pair.ours;
         }
         return Button::None;
+    }
+
+    int notice(const QString &text, bool question, bool confirmation, QWidget *parent) override
+    {
+        if (!canShowDialogs())
+            return UserInterface::notice(text, question, confirmation, parent);
+        return ShowUyari(ownerOf(parent), text, question, confirmation);
     }
 
     std::optional<QString> askText(const QString &caption, const QString &prompt, const QString &initial,
