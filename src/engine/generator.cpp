@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace vesk::engine {
@@ -85,6 +87,10 @@ struct ReportGenerator::Private
     double bodyTop = 0; // below the page and column headers of the current page
     std::size_t expectTexts = 0, expectLines = 0, expectRects = 0;
     std::vector<TextLine> lines; // scratch for wrapping
+    int rowNumber = 0;           // the rows fetched so far, from 1
+    QStringList warnings;
+    // The labels behind the texts the band being placed has put on the page, in the same order.
+    std::vector<const Label *> bandLabels;
 
     void checkAlive() const
     {
@@ -106,7 +112,8 @@ struct ReportGenerator::Private
     double stretchedHeight(const Band &band);
     void turnBand(Band &band, bool checkFit);
     void moveOn(PageFit::Move move);
-    double relocateBand(const struct Marks &before, double top, PageFit::Move move, bool columned);
+    double relocateBand(struct Marks &before, double top, PageFit::Move move, bool columned);
+    void cutBand(const Band &band, const struct Marks &from, double limit);
     void placeBand(const Band &band, double top, double designGrowth, bool stretch);
     void placeElements(const std::vector<std::unique_ptr<Element>> &elements, double top, double bandHeight,
                        double &growth, bool stretch);
@@ -154,6 +161,8 @@ void ReportGenerator::Private::begin()
     if (!report->title.isEmpty())
         store->setTitle(report->title);
     pageNumber = 0;
+    rowNumber = 0;
+    warnings.clear();
     havePage = false;
     inRow = false;
     inTransition = placing = breakPending = false;
@@ -184,6 +193,7 @@ void ReportGenerator::Private::rows()
                 break;
             inRow = true;
             rowBand = 0;
+            ++rowNumber;
         }
         while (rowBand < report->bands.size()) {
             Band &band = *report->bands[rowBand];
@@ -350,8 +360,9 @@ void ReportGenerator::Private::turnBand(Band &band, bool checkFit)
                     moveOn(fit().place(y, band.heightMm + growth, bodyTop, bodyLimit(summary), column,
                                        columned));
                 const double top = y;
-                const Marks before = Marks::of(page);
+                Marks before = Marks::of(page);
                 dx = columned ? fit().columnOffset(column) : 0;
+                bandLabels.clear();
                 placeBand(band, top, growth, true);
                 dx = 0;
                 // A label's OnPrint may have lengthened the band after the fit check: the band moves
@@ -362,6 +373,10 @@ void ReportGenerator::Private::turnBand(Band &band, bool checkFit)
                         fit().place(top, y - top, bodyTop, bodyLimit(summary), column, columned);
                     if (late != PageFit::Move::Here)
                         placedTop = relocateBand(before, top, late, columned);
+                    // Taller than an empty page: what lies below the table's bottom is cut off.
+                    const double limit = bodyLimit(summary);
+                    if (y > limit + Tolerance)
+                        cutBand(band, before, limit);
                 }
                 maxY = std::max(maxY, y);
                 if (columned && report->page.columnOrder == PageSetup::ColumnOrder::Across) {
@@ -397,8 +412,7 @@ void ReportGenerator::Private::moveOn(PageFit::Move move)
     }
 }
 
-double ReportGenerator::Private::relocateBand(const Marks &before, double top, PageFit::Move move,
-                                              bool columned)
+double ReportGenerator::Private::relocateBand(Marks &before, double top, PageFit::Move move, bool columned)
 {
     // Take what the band placed, move on to the next column or page, and put it there shifted.
     const double height = y - top;
@@ -409,6 +423,7 @@ double ReportGenerator::Private::relocateBand(const Marks &before, double top, P
     auto images = TakeFrom(page.images, before.images);
     auto bars = TakeFrom(page.bars, before.bars);
     moveOn(move);
+    before = Marks::of(page);
     const double newTop = y;
     const QPointF shift((columned ? fit().columnOffset(column) : 0) - oldDx, newTop - top);
     for (TextItem &item : texts) {
@@ -522,6 +537,98 @@ void ReportGenerator::Private::placeLabel(const Label &label, QString value, dou
     item.wordWrap = label.wordWrap;
     item.rotation = std::int16_t(label.rotation);
     page.texts.push_back(std::move(item));
+    bandLabels.push_back(&label);
+}
+
+void ReportGenerator::Private::cutBand(const Band &band, const Marks &from, double limit)
+{
+    // Nothing is drawn below the table's bottom: rules and boxes end there, texts end a mark's
+    // height above it, and the mark says that the row goes on; what lies wholly below goes.
+    FontSpec markFont = report->defaultFont;
+    markFont.sizePt = 7;
+    markFont.bold = true;
+    markFont.italic = false;
+    markFont.underline = false;
+    const double markHeight = TextMetrics::of(markFont).lineHeightMm();
+    const double textLimit = std::max(limit - markHeight, bodyTop);
+
+    QStringList cutNames;
+    QRectF markBox;
+    std::vector<TextItem> kept;
+    for (std::size_t i = from.texts; i < page.texts.size(); ++i) {
+        TextItem &item = page.texts[i];
+        const Label *label = i - from.texts < bandLabels.size() ? bandLabels[i - from.texts] : nullptr;
+        if (item.boxMm.bottom() > textLimit + Tolerance) {
+            const QString name = label && !label->name.isEmpty() ? label->name : QStringLiteral("?");
+            if (!cutNames.contains(name))
+                cutNames << name;
+            if (item.boxMm.width() > markBox.width())
+                markBox = QRectF(item.boxMm.left(), textLimit, item.boxMm.width(), markHeight);
+            if (item.boxMm.top() >= textLimit - Tolerance)
+                continue;
+            item.boxMm.setBottom(textLimit);
+        }
+        kept.push_back(std::move(item));
+    }
+    page.texts.resize(from.texts);
+    std::move(kept.begin(), kept.end(), std::back_inserter(page.texts));
+
+    std::vector<LineItem> lineItems;
+    for (std::size_t i = from.lines; i < page.lines.size(); ++i) {
+        LineItem line = page.lines[i];
+        if (std::min(line.fromMm.y(), line.toMm.y()) > limit + Tolerance)
+            continue;
+        line.fromMm.setY(std::min(line.fromMm.y(), limit));
+        line.toMm.setY(std::min(line.toMm.y(), limit));
+        lineItems.push_back(line);
+    }
+    page.lines.resize(from.lines);
+    page.lines.insert(page.lines.end(), lineItems.begin(), lineItems.end());
+
+    std::vector<RectItem> rects;
+    for (std::size_t i = from.rects; i < page.rects.size(); ++i) {
+        RectItem rect = page.rects[i];
+        if (rect.boxMm.top() >= limit - Tolerance)
+            continue;
+        rect.boxMm.setBottom(std::min(rect.boxMm.bottom(), limit));
+        rects.push_back(rect);
+    }
+    page.rects.resize(from.rects);
+    page.rects.insert(page.rects.end(), rects.begin(), rects.end());
+
+    // Pictures and bars are not cut in half: one that does not end above the line is left out.
+    std::vector<ImageItem> images;
+    for (std::size_t i = from.images; i < page.images.size(); ++i) {
+        if (page.images[i].boxMm.bottom() <= limit + Tolerance)
+            images.push_back(std::move(page.images[i]));
+    }
+    page.images.resize(from.images);
+    std::move(images.begin(), images.end(), std::back_inserter(page.images));
+    std::vector<BarsItem> bars;
+    for (std::size_t i = from.bars; i < page.bars.size(); ++i) {
+        const auto &barsMm = page.bars[i].barsMm;
+        if (std::all_of(barsMm.begin(), barsMm.end(),
+                        [limit](const QRectF &bar) { return bar.bottom() <= limit + Tolerance; }))
+            bars.push_back(std::move(page.bars[i]));
+    }
+    page.bars.resize(from.bars);
+    std::move(bars.begin(), bars.end(), std::back_inserter(page.bars));
+
+    if (!markBox.isEmpty()) {
+        TextItem mark;
+        mark.boxMm = markBox;
+        mark.text = QStringLiteral("… devamı sayfaya sığmadı, kesildi");
+        mark.font = store->fontIndex(markFont);
+        page.texts.push_back(std::move(mark));
+    }
+    y = limit;
+
+    const QString where = band.kind == BandKind::Summary ? QStringLiteral("özet bandı")
+                                                         : QStringLiteral("%1. satır").arg(rowNumber);
+    warnings << QStringLiteral("%1. sayfa, %2 (\"%3\"): sayfaya sığmadı, kesildi; alan: %4.")
+                    .arg(pageNumber)
+                    .arg(where, band.name.isEmpty() ? QStringLiteral("?") : band.name,
+                         cutNames.isEmpty() ? QStringLiteral("-") : cutNames.join(QStringLiteral(", ")));
 }
 
 void ReportGenerator::Private::scheduleSlice()
@@ -666,6 +773,11 @@ void ReportGenerator::cancel()
     d->cancelRequested = true;
     if (!d->onStack)
         d->detach();
+}
+
+const QStringList &ReportGenerator::warnings() const
+{
+    return d->warnings;
 }
 
 bool ReportGenerator::isRunning() const

@@ -4,6 +4,7 @@
 #include "engine/report.h"
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 namespace vesk::engine {
@@ -27,6 +28,10 @@ public:
     void start();
     void cancel();
     bool isRunning() const;
+
+    // What the last generation had to do that the reader should know of (a row cut at the page's
+    // bottom), in Turkish, one text each; emptied when a generation begins.
+    const QStringList &warnings() const;
 
 signals:
     void pageFinished(int pageCount);

@@ -29,7 +29,7 @@ public:
 
     // Where a band of `heightMm` that would start at `topMm` goes. It stays when it fits above
     // `limitMm`, or when it starts at the top of the body (a band taller than an empty page prints
-    // anyway, overrunning). Otherwise a columned detail band filling down moves to the next column
+    // there, and the generator cuts it at `limitMm`). Otherwise a columned detail band filling down moves to the next column
     // while there is one; everything else moves to the next page.
     Move place(double topMm, double heightMm, double bodyTopMm, double limitMm, int column,
                bool columned) const;

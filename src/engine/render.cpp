@@ -82,6 +82,7 @@ struct GlyphScratch
     QList<quint32> indexes;
     QList<QPointF> positions;
     std::vector<TextLine> lines;
+    std::vector<double> widthsMm;
 };
 
 // Draws one line as glyphs placed by the reference advances, so it is exactly as wide as it was
@@ -154,6 +155,31 @@ void PaintText(QPainter &painter, const TextItem &item, const FontMetricsMm &met
         count = fit;
     }
 
+    // A label stays inside its box: a line wider than the box is cut at its edges, and lines below
+    // it at its bottom (the first line always shows whole, as a box lower than one line still
+    // prints its text). A single left-aligned line may still run on to the right, as layouts use it
+    // for dotted lines to sign on; it cannot reach anything to its left. Text that fits, give or
+    // take a glyph's ink at the edge, is drawn without a clip.
+    constexpr double InkAllowanceMm = 0.5;
+    const bool runsOnRight = item.align == Alignment::Left && !item.wordWrap;
+    const double shownHeightMm = std::max(heightMm, metrics.lineHeightMm());
+    std::vector<double> &widths = scratch.widthsMm;
+    widths.resize(count);
+    bool overflows = double(count) * metrics.lineHeightMm() > shownHeightMm + 1e-6;
+    for (std::size_t i = 0; i < count; ++i) {
+        widths[i] = metrics.widthMm(QStringView(item.text).mid(lines[i].start, lines[i].length));
+        overflows = overflows || (!runsOnRight && widths[i] > widthMm + InkAllowanceMm);
+    }
+    if (overflows) {
+        if (!rotated)
+            painter.save();
+        const double allowance = InkAllowanceMm * k;
+        const double right = runsOnRight ? std::numeric_limits<float>::max() : box.right() + allowance;
+        painter.setClipRect(
+            QRectF(QPointF(box.left() - allowance, box.top()), QPointF(right, box.top() + shownHeightMm * k)),
+            Qt::IntersectClip);
+    }
+
     const double ascent = metrics.ascentMm() * k;
     const double lineHeight = metrics.lineHeightMm() * k;
     for (std::size_t i = 0; i < count; ++i) {
@@ -163,7 +189,7 @@ void PaintText(QPainter &painter, const TextItem &item, const FontMetricsMm &met
         const QStringView text = QStringView(item.text).mid(line.start, line.length);
         double x = box.left();
         if (item.align != Alignment::Left) {
-            const double width = metrics.widthMm(text) * k;
+            const double width = widths[i] * k;
             x = item.align == Alignment::Right ? box.right() - width : box.left() + (box.width() - width) / 2;
         }
         const QPointF origin(x, box.top() + double(i) * lineHeight + ascent);
@@ -172,7 +198,7 @@ void PaintText(QPainter &painter, const TextItem &item, const FontMetricsMm &met
             painter.drawText(origin, text.toString());
         }
     }
-    if (rotated)
+    if (rotated || overflows)
         painter.restore();
 }
 

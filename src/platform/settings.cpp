@@ -73,6 +73,14 @@ int Settings::fetchTimeoutMs()
     return ok && ms > 0 ? ms : 60000;
 }
 
+int Settings::fetchTotalTimeoutMs()
+{
+    constexpr int fallback = 600000;
+    bool ok = false;
+    const int ms = value(programGroup, QStringLiteral("FetchTotalTimeoutMs"), fallback).toInt(&ok);
+    return ok && ms > 0 ? ms : fallback;
+}
+
 QByteArray Settings::requestDigestKey()
 {
     const QString key = value(programGroup, QStringLiteral("RequestDigestKey")).toString();

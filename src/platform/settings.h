@@ -18,7 +18,8 @@ public:
     static bool usable();
 
     // Program settings with documented defaults (group "VeskWEB").
-    static int fetchTimeoutMs();       // "FetchTimeoutMs", 60000
+    static int fetchTimeoutMs();       // "FetchTimeoutMs", 60000: the longest silence of a fetch
+    static int fetchTotalTimeoutMs();  // "FetchTotalTimeoutMs", 600000: the longest whole fetch
     static qint64 inflateLimitBytes(); // "InflateLimitBytes", 512 MiB
     // The four-character constant that signs requests storing data on the server (label design,
     // count, picture upload), shared with the server; "RequestDigestKey", "VsKb". Code page 1254.

@@ -5,9 +5,11 @@
 #include "report/httpclient.h"
 #include "text/compress.h"
 #include "text/cp1254.h"
+#include "text/errors.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <new>
 
 namespace vesk::report {
 
@@ -99,25 +101,37 @@ QByteArray FetchTextOrThrow(QByteArrayView address, HttpClient::AddressForm form
 
 QByteArray FetchText(QByteArrayView address, bool trace)
 {
+    return FetchTextWithCause(address, trace).text;
+}
+
+FetchResult FetchTextWithCause(QByteArrayView address, bool trace)
+{
     HttpClient &client = sharedClient();
     AnimationScope animation(client);
-    QByteArray text;
+    FetchResult result;
     try {
-        text = Transfer(client, address, HttpClient::AddressForm::PlainText);
+        result.text = Transfer(client, address, HttpClient::AddressForm::PlainText);
         if (trace && g_startMode == u"YAZAN") {
             QByteArray shown = address.toByteArray();
             shown.replace('&', '\r');
             shown += '\r';
-            shown += text;
+            shown += result.text;
             ui().inform(FromCp1254(shown));
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // Transport and inflate failures, and a body too large for memory: the caller learns of
         // them from the empty text, the user from the message.
+        result.text.clear();
+        result.failed = true;
+        if (const auto *known = dynamic_cast<const VeskError *>(&error))
+            result.cause = known->message();
+        else if (dynamic_cast<const std::bad_alloc *>(&error))
+            result.cause = QStringLiteral("yanıt için bellek yetmedi");
+        else
+            result.cause = QStringLiteral("beklenmeyen hata");
         ui().inform(FetchFailedMessage());
-        return {};
     }
-    return text;
+    return result;
 }
 
 } // namespace vesk::report

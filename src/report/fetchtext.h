@@ -29,6 +29,18 @@ QString FetchFailedMessage();
 // empty text; nothing is thrown.
 QByteArray FetchText(QByteArrayView address, bool trace);
 
+// What a fetch brought, and why it failed when it did.
+struct FetchResult
+{
+    QByteArray text;
+    bool failed = false;
+    QString cause; // in Turkish, e.g. "sunucu HTTP 500 durumuyla yanıt verdi"; empty unless failed
+};
+
+// FetchText that also tells a failure from an empty reply, with its cause (the renderer prints it
+// after the message). Shows the same messages; nothing is thrown.
+FetchResult FetchTextWithCause(QByteArrayView address, bool trace);
+
 // The same transfer (tray animation, inflate) without trace or message, for a caller that reports
 // a failure its own way: the reply, or an exception (TransportError, a corrupt compressed body,
 // memory) when there is none.

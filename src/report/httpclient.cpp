@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <memory>
 #include <string_view>
 
@@ -38,6 +39,41 @@ void appendEncoded(QByteArray &out, unsigned char byte)
     out += '%';
     out += hex[byte >> 4];
     out += hex[byte & 0x0F];
+}
+
+// Set on a reply that the whole-reply limit stopped, to tell it from the inactivity time-out.
+constexpr char TotalTimeoutProperty[] = "veskTotalTimeout";
+
+// Qt's English error texts never reach the user: each failure of the transfer in words of its own.
+QString CauseOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("sunucu bağlantıyı reddetti");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("sunucu bağlantıyı yanıt tamamlanmadan kapattı");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("sunucu bulunamadı");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        // The transfer time-out cancels the reply.
+        return QStringLiteral("sunucu %1 saniye boyunca veri göndermedi")
+            .arg(QString::number(Settings::fetchTimeoutMs() / 1000.0, 'f', 1));
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("güvenli bağlantı kurulamadı");
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("sunucunun yönlendirmesi izlenemedi");
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("ağ bağlantısı yok");
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return QStringLiteral("sunucunun yanıtı bozuk");
+    default:
+        return QStringLiteral("bağlantı hatası (%1)").arg(int(error));
+    }
 }
 
 } // namespace
@@ -162,6 +198,14 @@ QNetworkReply *HttpClient::startGet(QByteArrayView address, AddressForm form)
         throw TransportError(
             QStringLiteral("Geçersiz adres: %1").arg(QString::fromLatin1(EncodeAddress(address))));
     QNetworkReply *reply = m_manager->get(requestFor(url));
+    // The transfer time-out limits only a silence; a server that trickles a byte now and then is
+    // stopped by this limit on the whole reply.
+    QTimer::singleShot(Settings::fetchTotalTimeoutMs(), reply, [reply] {
+        if (!reply->isFinished()) {
+            reply->setProperty(TotalTimeoutProperty, true);
+            reply->abort();
+        }
+    });
     auto began = std::make_shared<bool>(false);
     connect(reply, &QNetworkReply::downloadProgress, this, [this, began](qint64 received, qint64 total) {
         if (!*began) {
@@ -177,11 +221,18 @@ HttpReply HttpClient::TakeReply(QNetworkReply *reply)
 {
     HttpReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        throw TransportError(QStringLiteral("%1 (%2)").arg(reply->errorString()).arg(result.status));
+    if (reply->property(TotalTimeoutProperty).toBool()) {
+        throw TransportError(QStringLiteral("yanıt %1 saniyede tamamlanmadı")
+                                 .arg(QString::number(Settings::fetchTotalTimeoutMs() / 1000.0, 'f', 1)));
     }
-    if (result.status < 200 || result.status > 299)
-        throw TransportError(QStringLiteral("HTTP %1").arg(result.status));
+    // A status the server sent says more than the error Qt makes of it.
+    const bool statusFailed = result.status < 200 || result.status > 299;
+    if (statusFailed && result.status != 0)
+        throw TransportError(QStringLiteral("sunucu HTTP %1 durumuyla yanıt verdi").arg(result.status));
+    if (reply->error() != QNetworkReply::NoError)
+        throw TransportError(CauseOf(reply->error()));
+    if (statusFailed)
+        throw TransportError(QStringLiteral("sunucudan HTTP yanıtı gelmedi"));
     if (reply->hasRawHeader(QByteArrayLiteral("Content-Type")))
         result.contentType = reply->rawHeader(QByteArrayLiteral("Content-Type"));
     result.body = reply->readAll();

@@ -26,7 +26,9 @@ struct HttpReply
 // the program's back), besides what HTTP/1.1 itself needs (Host, Connection) and Qt's
 // Accept-Language, which Qt always adds. Redirects are followed as a browser would, except from
 // https to http; the final status must be 2xx. A transfer that stalls for Settings::fetchTimeoutMs()
-// fails.
+// fails, and so does one that has not finished after Settings::fetchTotalTimeoutMs(). Failures
+// carry their cause in Turkish ("sunucu bağlantıyı reddetti", "sunucu HTTP 500 durumuyla yanıt
+// verdi", ...).
 class HttpClient : public QObject
 {
     Q_OBJECT

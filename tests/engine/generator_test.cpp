@@ -391,7 +391,7 @@ TEST(Generator, BandLengthenedByOnPrintMovesToTheNextPageWhole)
 
 TEST(Generator, BandLengthenedByOnPrintOnAnEmptyPageStays)
 {
-    // A band that starts the body has nowhere better to go: it overruns as a too-tall band does
+    // A band that starts the body has nowhere better to go: it stays and is cut as a too-tall band is
     // (the summary then takes the next page).
     ScriptedReport s(1);
     s.cell->wordWrap = true;
@@ -401,6 +401,51 @@ TEST(Generator, BandLengthenedByOnPrintOnAnEmptyPageStays)
     ReportGenerator(s.report, s.store).run();
     ASSERT_NE(FindText(s.store, 0, longText), nullptr);
     EXPECT_EQ(FindText(s.store, 0, longText)->boxMm.top(), 15);
+}
+
+TEST(Generator, RowTallerThanThePageIsCutAtTheTableBottomWithAMarkAndAWarning)
+{
+    // A 10,000-character name without blanks in row 2 of 3: its row alone outgrows an empty page.
+    // Nothing of it may reach the footer or the paper's edge; the cut shows on the page and is
+    // reported with its row and field, and the rows after it go on as usual.
+    ScriptedReport s(3);
+    s.cell->wordWrap = true;
+    s.cell->autoStretch = true;
+    const QString huge(10000, u'X');
+    s.afterFetch = [&](int row) { s.cell->caption = row == 2 ? huge : QStringLiteral("r%1").arg(row); };
+    ReportGenerator generator(s.report, s.store);
+    generator.run();
+
+    ASSERT_EQ(s.store.pageCount(), 3);
+    const Page &cut = s.store.page(1);
+    const double tableBottom = 50; // the footer's top
+    for (const TextItem &text : cut.texts) {
+        if (text.boxMm.top() < tableBottom) {
+            EXPECT_LE(text.boxMm.bottom(), tableBottom + 1e-6) << text.text.left(20).toStdString();
+        }
+    }
+    for (const LineItem &line : cut.lines) {
+        if (line.fromMm.y() < tableBottom) {
+            EXPECT_LE(std::max(line.fromMm.y(), line.toMm.y()), tableBottom + 1e-6);
+        }
+    }
+    const TextItem *cell = FindText(s.store, 1, huge);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_DOUBLE_EQ(cell->boxMm.top(), 15);
+    const QStringList texts = PageTexts(s.store, 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("… devamı sayfaya sığmadı, kesildi")))
+        << texts.join(u'|').toStdString();
+    EXPECT_EQ(
+        generator.warnings(),
+        QStringList{QStringLiteral("2. sayfa, 2. satır (\"D\"): sayfaya sığmadı, kesildi; alan: EdCell.")});
+    EXPECT_EQ(FindText(s.store, 2, QStringLiteral("r3"))->boxMm.top(), 15);
+
+    // A second generation starts with no warnings of the first.
+    s.next = 0;
+    s.afterFetch = nullptr;
+    s.cell->caption = QStringLiteral("r");
+    generator.run();
+    EXPECT_TRUE(generator.warnings().isEmpty());
 }
 
 struct ColumnCase

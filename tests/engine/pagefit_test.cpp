@@ -78,7 +78,7 @@ const PlaceCase PlaceCases[] = {
     // 35 + 15 ends exactly on the limit.
     {"band ending on the limit stays", SmallPage(), 35, 15, 0, false, Move::Here},
     {"band passing the limit moves to the next page", SmallPage(), 35, 15.5, 0, false, Move::NextPage},
-    // At the body's top there is no better page: it overruns.
+    // At the body's top there is no better page: it stays (the generator cuts it).
     {"band taller than an empty page stays", SmallPage(), 15, 100, 0, false, Move::Here},
     {"down: next column while there is one", SmallPage(3), 45, 10, 1, true, Move::NextColumn},
     {"down: next page after the last column", SmallPage(3), 45, 10, 2, true, Move::NextPage},

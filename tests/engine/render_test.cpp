@@ -245,3 +245,79 @@ TEST(Render, UnderlineRunsUnderTheWholeTextOfItsLabel)
         EXPECT_LT(line.bottom(), 10);
     }
 }
+
+namespace {
+
+// The ink's extent on a page, in mm; empty when the page is blank.
+QRectF InkMm(const QImage &image, double dpi)
+{
+    QRect region;
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int row = 0; row < grey.height(); ++row) {
+        for (int column = 0; column < grey.width(); ++column) {
+            if (grey.constScanLine(row)[column] < 160)
+                region |= QRect(column, row, 1, 1);
+        }
+    }
+    const double mm = 25.4 / dpi;
+    return QRectF(region.left() * mm, region.top() * mm, region.width() * mm, region.height() * mm);
+}
+
+} // namespace
+
+TEST(Render, EveryLabelStaysInsideItsBox)
+{
+    // A 400-digit amount right-aligned in a narrow box would run off the paper's left edge; a long
+    // centred or wrapped text would print over its neighbours. The ink stays in the box (give or
+    // take half a millimetre of a glyph's edge); a single left-aligned line may run on to the right
+    // only, as dotted lines to sign on do. A text that fits is not cut.
+    constexpr double Dpi = 200;
+    const QRectF box(60, 10, 30, 5);
+    struct Case
+    {
+        const char *name;
+        Alignment align;
+        bool wrap;
+        QString text;
+        bool cut;    // the ink reaches the box's edges
+        bool runsOn; // a left-aligned line that may pass the right edge
+    };
+    const QString digits = QString(400, u'9');
+    const QString lines = QStringLiteral("GİRİŞ KAYDI\nYAPILMIŞTIR\nÜÇÜNCÜ SATIR");
+    const Case cases[] = {
+        {"right, too wide", Alignment::Right, false, digits, true, false},
+        {"centred, too wide", Alignment::Center, false, digits, true, false},
+        {"unbroken word in a wrapped label", Alignment::Right, true, digits, false, false},
+        {"left, wrapped, too wide", Alignment::Left, true, digits, false, false},
+        {"left, one line, too wide", Alignment::Left, false, digits, false, true},
+        {"line feeds below the box", Alignment::Left, false, lines, false, true},
+        {"fits", Alignment::Right, false, QStringLiteral("1.234,56"), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageStore store;
+        Page page;
+        page.sizeMm = QSizeF(150, 40);
+        TextItem item;
+        item.boxMm = box;
+        item.text = c.text;
+        FontSpec font;
+        font.sizePt = 10;
+        item.font = store.fontIndex(font);
+        item.align = c.align;
+        item.wordWrap = c.wrap;
+        page.texts.push_back(item);
+        store.addPage(std::move(page));
+        const QRectF ink = InkMm(RenderPageImage(store, 0, Dpi), Dpi);
+        ASSERT_FALSE(ink.isEmpty());
+        const double lineHeight = TextMetrics::of(font).lineHeightMm();
+        EXPECT_GE(ink.left(), box.left() - 0.6);
+        if (!c.runsOn) {
+            EXPECT_LE(ink.right(), box.right() + 0.6);
+        }
+        EXPECT_LE(ink.bottom(), box.top() + std::max(box.height(), lineHeight) + 0.2);
+        if (c.cut) {
+            EXPECT_GT(ink.width(), box.width() - 0.5);
+        }
+    }
+}

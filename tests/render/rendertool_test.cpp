@@ -1,11 +1,13 @@
 #include "text/cp1254.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace vesk;
@@ -19,9 +21,11 @@ struct Result
     QString errors;
 };
 
-Result RunTool(const QStringList &arguments)
+Result RunTool(const QStringList &arguments, const QProcessEnvironment &environment = {})
 {
     QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VESK_RENDER_TOOL), arguments);
     if (!process.waitForFinished(120000))
         return {};
@@ -116,6 +120,38 @@ TEST_F(RenderToolTest, WritesOnePngPerPage)
     ASSERT_EQ(RunTool({Fixture("tmy5-giris.txt"), u"-o"_s, out(u"tek.png"_s), u"--dpi"_s, u"20"_s}).exitCode,
               0);
     EXPECT_TRUE(written().contains(u"tek.png"_s));
+}
+
+TEST_F(RenderToolTest, PngTemporariesAreShortAndGoWhenTheRunIsStopped)
+{
+    // A name of 255 bytes, the longest a file system takes, is written like any other.
+    const QString longest = QString(251, u'a') + u".png"_s;
+    const Result result = RunTool({Fixture("tmy5-giris.txt"), u"-o"_s, out(longest), u"--dpi"_s, u"20"_s});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(written(), QStringList{longest});
+    QDir(m_out.path()).removeRecursively();
+    QDir().mkpath(m_out.path());
+
+    // Stopped while it writes pages: neither pages nor temporaries are left.
+    QString rows;
+    for (int row = 1; row <= 3000; ++row)
+        rows += u"%1|1|2.00|2.00|Adet|Masa||2550101010001|\r\n"_s.arg(row);
+    const QString path =
+        envelope(u"<SAYFA>TMY5<SAYFA><TIP>G<TIP><SABIT>a|b|<SABIT><DATA>"_s + rows + u"<DATA>"_s);
+    QProcess process;
+    process.start(QStringLiteral(VESK_RENDER_TOOL),
+                  {path, u"-o"_s, out(u"sayfa-%d.png"_s), u"--dpi"_s, u"30"_s});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QElapsedTimer clock;
+    clock.start();
+    while (written().isEmpty() && clock.elapsed() < 60000 && process.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_FALSE(written().isEmpty()) << "no page written before the run ended";
+    EXPECT_TRUE(written().first().startsWith(u".vr"_s)) << written().first().toStdString();
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
 }
 
 TEST_F(RenderToolTest, ExportsByExtension)
@@ -230,14 +266,44 @@ TEST_F(RenderFromServerTest, FetchesPlainAndCompressedEnvelopes)
     }
 }
 
-TEST_F(RenderFromServerTest, AFailedFetchMeansNoData)
+TEST_F(RenderFromServerTest, AFailedFetchExitsWithItsOwnCodeAndItsCause)
 {
-    const Result result =
-        RunTool({u"--address"_s, m_address, u"--request"_s, u"yok"_s, u"-o"_s, out(u"x.pdf"_s)});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.errors.contains(u"Raporlanacak data mevcut değil..."_s))
-        << result.errors.toStdString();
-    EXPECT_TRUE(written().isEmpty());
+    // The renderer reads the user's settings; a private settings file gives short time-outs.
+    QTemporaryDir config;
+    QDir(config.path()).mkpath(u"VeskWEB"_s);
+    QFile ini(config.filePath(u"VeskWEB/VeskWEB.ini"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[VeskWEB]\nFetchTimeoutMs=500\nFetchTotalTimeoutMs=2000\nInflateLimitBytes=16\n");
+    ini.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_CONFIG_HOME"_s, config.path());
+
+    struct Case
+    {
+        const char *what;
+        QString address;
+        QString request;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"no such report", m_address, u"yok"_s, u"sunucu HTTP 404 durumuyla yanıt verdi"_s},
+        {"status 500", m_address, u"@status=500/tmy5-giris"_s, u"sunucu HTTP 500 durumuyla yanıt verdi"_s},
+        {"refused", u"http://127.0.0.1:1"_s, u"tmy5-giris"_s, u"sunucu bağlantıyı reddetti"_s},
+        {"trickle", m_address, u"@trickle=200/tmy5-giris"_s, u"yanıt 2.0 saniyede tamamlanmadı"_s},
+        {"inflate limit", m_address, u"@zlib/tmy5-giris"_s, u"Açılan veri 16 bayt sınırını aşıyor."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result result = RunTool(
+            {u"--address"_s, c.address, u"--request"_s, c.request, u"-o"_s, out(u"x.pdf"_s)}, environment);
+        EXPECT_EQ(result.exitCode, 7);
+        EXPECT_TRUE(
+            result.errors.contains(u"Rapor alınamıyor lütfen sistem yöneticinizle irtibat kurunuz...\n"
+                                   u"Neden: "_s +
+                                   c.cause))
+            << result.errors.toStdString();
+        EXPECT_TRUE(written().isEmpty());
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "report/fetchtext.h"
 #include "report/httpclient.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTimer>
@@ -106,34 +107,63 @@ TEST_F(FetchTextTest, CompressedRepliesInflateOnlyForTheExactTypeZip)
     EXPECT_TRUE(m_ui.messages.isEmpty());
 }
 
-TEST_F(FetchTextTest, EveryFailureShowsTheMessageAndGivesTheEmptyText)
+TEST_F(FetchTextTest, EveryFailureShowsTheMessageAndGivesTheEmptyTextWithItsCause)
 {
     vesk::Settings::setValue(QStringLiteral("VeskWEB"), QStringLiteral("FetchTimeoutMs"), 400);
+    vesk::Settings::setValue(QStringLiteral("VeskWEB"), QStringLiteral("FetchTotalTimeoutMs"), 1500);
     vesk::Settings::setValue(QStringLiteral("VeskWEB"), QStringLiteral("InflateLimitBytes"), 16);
     struct Case
     {
         const char *name;
         QByteArray address;
+        QString cause;
     };
     const QByteArray base = m_peer.address();
     const Case cases[] = {
-        {"server down", "http://127.0.0.1:" + QByteArray::number(closedPort()) + "/prapor1"},
-        {"error status", base + "/p@status=500/rapor1"},
-        {"no such report", base + "/pyok"},
-        {"server never answers", base + "/p@hang/rapor1"},
-        {"connection dropped", base + "/p@close/rapor1"},
-        {"corrupt compressed body", base + "/p@type=ZIP/@text=bozuk%20veri/"},
-        {"inflates past the limit", base + "/p@zlib/rapor1"},
-        {"no address", "   "},
+        {"server down", "http://127.0.0.1:" + QByteArray::number(closedPort()) + "/prapor1",
+         QStringLiteral("sunucu bağlantıyı reddetti")},
+        {"error status", base + "/p@status=500/rapor1",
+         QStringLiteral("sunucu HTTP 500 durumuyla yanıt verdi")},
+        {"no such report", base + "/pyok", QStringLiteral("sunucu HTTP 404 durumuyla yanıt verdi")},
+        {"server never answers", base + "/p@hang/rapor1",
+         QStringLiteral("sunucu 0.4 saniye boyunca veri göndermedi")},
+        // One byte every 300 ms never lets the 400 ms silence pass; the limit on the whole reply
+        // stops it.
+        {"server trickles", base + "/p@trickle=300/rapor1",
+         QStringLiteral("yanıt 1.5 saniyede tamamlanmadı")},
+        {"connection dropped", base + "/p@close/rapor1",
+         QStringLiteral("sunucu bağlantıyı yanıt tamamlanmadan kapattı")},
+        {"corrupt compressed body", base + "/p@type=ZIP/@text=bozuk%20veri/",
+         QStringLiteral("Sıkıştırılmış veri bozuk, açılamıyor.")},
+        {"inflates past the limit", base + "/p@zlib/rapor1",
+         QStringLiteral("Açılan veri 16 bayt sınırını aşıyor.")},
+        {"no address", "   ", QStringLiteral("Geçersiz adres: ")},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         m_ui.messages.clear();
         m_started = m_stopped = 0;
-        EXPECT_EQ(FetchText(c.address, false), QByteArray()) << c.name;
-        EXPECT_EQ(m_ui.messageTexts(), QStringList{FailureText}) << c.name;
-        EXPECT_EQ(m_started, 1) << c.name;
-        EXPECT_EQ(m_stopped, 1) << c.name;
+        QElapsedTimer clock;
+        clock.start();
+        const FetchResult result = FetchTextWithCause(c.address, false);
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(result.text, QByteArray());
+        EXPECT_TRUE(result.failed);
+        EXPECT_EQ(result.cause, c.cause);
+        EXPECT_EQ(m_ui.messageTexts(), QStringList{FailureText});
+        EXPECT_EQ(m_started, 1);
+        EXPECT_EQ(m_stopped, 1);
     }
+}
+
+TEST_F(FetchTextTest, ATrickleThatEndsInTimeIsNoFailure)
+{
+    vesk::Settings::setValue(QStringLiteral("VeskWEB"), QStringLiteral("FetchTimeoutMs"), 400);
+    const FetchResult result =
+        FetchTextWithCause(m_peer.address() + "/p@trickle=5/@text=yavas%20gelen/", false);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.text, "yavas gelen");
+    EXPECT_TRUE(m_ui.messages.isEmpty());
 }
 
 TEST_F(FetchTextTest, EmptyReplyIsNoFailure)

@@ -102,6 +102,8 @@ PeerReply answer(const QString &folder, const PeerRequest &request)
             reply.status = value.toInt();
         else if (name == "delay")
             reply.delayMs = value.toInt();
+        else if (name == "trickle")
+            reply.trickleMs = value.toInt();
         else if (name == "hang")
             reply.behaviour = PeerReply::Behaviour::NeverAnswer;
         else if (name == "close")

@@ -199,8 +199,36 @@ private:
             out += name + ": " + value + "\r\n";
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         out += m_keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+        if (reply.trickleMs > 0 && !reply.body.isEmpty()) {
+            m_socket->write(out);
+            m_waiting = true;
+            trickle(reply.body, 0, reply.trickleMs);
+            return;
+        }
         out += reply.body;
         m_socket->write(out);
+        finishReply();
+    }
+
+    // A slow server: one byte of the body, then a pause, until the body is out.
+    void trickle(const QByteArray &body, qsizetype sent, int everyMs)
+    {
+        QTimer::singleShot(everyMs, this, [this, body, sent, everyMs] {
+            if (m_socket->state() != QAbstractSocket::ConnectedState)
+                return;
+            m_socket->write(body.mid(sent, 1));
+            if (sent + 1 < body.size()) {
+                trickle(body, sent + 1, everyMs);
+                return;
+            }
+            m_waiting = false;
+            finishReply();
+            readMore();
+        });
+    }
+
+    void finishReply()
+    {
         if (!m_keepAlive) {
             m_done = true;
             m_socket->disconnectFromHost();

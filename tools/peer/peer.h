@@ -47,6 +47,7 @@ struct PeerReply
     HeaderList headers;                                      // further headers, e.g. Set-Cookie
     QByteArray body;
     int delayMs = 0;
+    int trickleMs = 0; // above 0: the body one byte at a time, this many ms apart
     Behaviour behaviour = Behaviour::Answer;
 
     static PeerReply text(QByteArray body, QByteArray contentType = QByteArrayLiteral("text/html"));

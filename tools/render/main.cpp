@@ -31,7 +31,8 @@ enum Exit {
     NotPrintable = 3,
     BadData = 4,
     OutputFailed = 5,
-    InputFailed = 6
+    InputFailed = 6,
+    FetchFailed = 7 // the server could not be reached or its reply was unusable
 };
 
 const char16_t *const UsageText =
@@ -45,7 +46,10 @@ const char16_t *const UsageText =
     u"ZARF sunucunun gönderdiği rapor zarfıdır (<DATA>, <SAYFA>, <SABIT>, <TIP> bölümleri, 1254\n"
     u"kod sayfası). --address ve --request verilince zarf ADRES + \"/p\" + İSTEK adresinden alınır.\n"
     u"PNG çıktısında %d sayfa numarası yerine geçer; --dpi çözünürlüğü verir (varsayılan 150).\n"
-    u"--stats üretim sürelerini standart hataya yazar.\n";
+    u"--stats üretim sürelerini standart hataya yazar.\n"
+    u"\n"
+    u"Çıkış kodları: 0 tamam, 1 raporlanacak veri yok, 2 hatalı kullanım, 3 rapor yazdırılamaz,\n"
+    u"4 rapor oluşturulamadı, 5 çıktı yazılamadı, 6 zarf okunamadı, 7 zarf sunucudan alınamadı.\n";
 
 struct Options
 {
@@ -126,7 +130,16 @@ std::optional<QByteArray> ReadEnvelope(const Options &options)
     }
     // Request texts travel as code page 1254 bytes, like everything else on the wire.
     const QByteArray address = ToCp1254(options.address) + "/p" + ToCp1254(options.request);
-    return report::FetchText(address, false);
+    report::FetchResult fetched = report::FetchTextWithCause(address, false);
+    if (fetched.failed) {
+        // The message itself has been shown; the cause follows it.
+        QString cause = fetched.cause;
+        if (!cause.endsWith(u'.'))
+            cause += u'.';
+        render::PrintError(u"Neden: "_s + cause);
+        return std::nullopt;
+    }
+    return std::move(fetched.text);
 }
 
 // A prepared report (.qrp) in place of an envelope: its pages are written out as they stand.
@@ -154,7 +167,7 @@ int Render(const Options &options)
         return RenderPrepared(options);
     const std::optional<QByteArray> reply = ReadEnvelope(options);
     if (!reply)
-        return InputFailed;
+        return options.envelopePath.isEmpty() ? FetchFailed : InputFailed;
 
     const Envelope envelope = Envelope::Cut(*reply);
     report::PreparedReport prepared;
@@ -206,6 +219,9 @@ int Render(const Options &options)
     try {
         engine::ReportGenerator generator(toPrint, store);
         generator.run();
+        // The pages are written all the same; what was cut is named so nobody takes it as whole.
+        for (const QString &warning : generator.warnings())
+            render::PrintError(u"Uyarı: "_s + warning);
     } catch (const VeskError &error) {
         render::PrintError(u"Rapor oluşturulamadı: %1"_s.arg(error.message()));
         return BadData;
