@@ -6,7 +6,6 @@
 #include "report/preparation.h"
 #include "report/windowhooks.h"
 #include "text/errors.h"
-#include "text/fields.h"
 
 namespace vesk::report {
 
